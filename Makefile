@@ -1,0 +1,38 @@
+# A thin front to the CMake presets.
+JOBS ?= $(shell nproc)
+CTEST = ctest --output-on-failure --no-tests=error -j $(JOBS) --test-dir
+SOURCES = $(shell find src tools tests bench -name '*.h' -o -name '*.cpp')
+
+# $(call build,PRESET,FOLDER,TARGETS)
+build = { test -f $(2)/build.ninja || cmake --preset $(1); } && cmake --build $(2) -j $(JOBS) --target $(3)
+
+.PHONY: all setup play test check bench format clean
+.NOTPARALLEL:
+
+all:
+	$(call build,default,build,all)
+
+setup:
+	@scripts/setup
+
+play: setup
+	$(call build,default,build,tovalund assets)
+	build/bin/tovalund $(ARGS)
+
+test: setup all
+	$(CTEST) build
+
+check: setup
+	@clang-format --dry-run --Werror $(SOURCES)
+	$(call build,asan,build-asan,all)
+	$(CTEST) build-asan
+
+bench: setup
+	$(call build,default,build,tovalund-bench)
+	build/bin/tovalund-bench $(ARGS)
+
+format:
+	@clang-format -i $(SOURCES)
+
+clean:
+	rm -rf build build-debug build-asan build-tsan

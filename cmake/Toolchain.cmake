@@ -1,0 +1,25 @@
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
+
+# Designated initialisers leave out the fields whose defaults they want, hence the one exception.
+add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -pipe)
+# g++ 12 raises these inside the standard library's own headers once it optimises.
+add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread)
+add_link_options(-fuse-ld=mold LINKER:--as-needed)
+
+set(TOVALUND_SANITIZE "" CACHE STRING "Sanitizers to build with, as -fsanitize takes them")
+if(TOVALUND_SANITIZE)
+    add_compile_options(-fsanitize=${TOVALUND_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=${TOVALUND_SANITIZE})
+endif()
+
+# Paths are hashed relative to the source folder, so that every work tree shares one cache.
+find_program(CCACHE ccache)
+if(CCACHE)
+    set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE} base_dir=${PROJECT_SOURCE_DIR} hash_dir=false inode_cache=true
+        depend_mode=true sloppiness=pch_defines,time_macros,include_file_mtime,include_file_ctime)
+    add_compile_options(-fpch-preprocess -fpch-deps)
+endif()
