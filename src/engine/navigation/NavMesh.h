@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/assets/Asset.h"
+#include "engine/core/Math.h"
+
+class dtNavMesh;
+class dtNavMeshQuery;
+class dtQueryFilter;
+
+namespace engine {
+
+/// The walkable ground of one scene, all of it at height 0. `BuildNavMesh` makes its data.
+class NavMesh final : public Asset {
+public:
+    /// A point on the mesh and the polygon that holds it.
+    struct Spot {
+        Vec3 position;
+        uint32_t polygon = 0;
+    };
+
+    NavMesh();
+    ~NavMesh() override;
+
+    void Read(const Value& data) override;
+
+    std::optional<Spot> Nearest(Vec3 point, float maxDistance) const;
+
+    /// For agents.
+    dtNavMeshQuery& Query() const { return *m_query; }
+    static const dtQueryFilter& Filter();
+
+private:
+    std::vector<unsigned char> m_tile;
+    std::unique_ptr<dtNavMesh> m_mesh;
+    std::unique_ptr<dtNavMeshQuery> m_query;
+};
+
+} // namespace engine

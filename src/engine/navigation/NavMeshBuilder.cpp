@@ -1,0 +1,148 @@
+#include "engine/navigation/NavMeshBuilder.h"
+
+#include <DetourAlloc.h>
+#include <DetourNavMeshBuilder.h>
+#include <Recast.h>
+
+#include <algorithm>
+#include <memory>
+#include <span>
+#include <stdexcept>
+#include <string>
+
+namespace engine {
+namespace {
+
+constexpr float kCellSize = 0.25f;
+constexpr int kHeadroom = 4;    ///< In cells.
+constexpr int kAgentRadius = 1; ///< In cells.
+constexpr int kMinIslandCells = 16;
+constexpr float kMaxEdgeError = 1.3f; ///< In cells.
+constexpr int kMaxEdgeCells = 80;
+constexpr int kMaxCorners = 6;
+
+template <class T>
+using Owned = std::unique_ptr<T, void (*)(T*)>;
+
+void Require(bool succeeded, const char* what) {
+    if (!succeeded)
+        throw std::runtime_error(std::string("navigation mesh: ") + what);
+}
+
+/// The x, y, z triples that Recast takes.
+std::vector<float> Triples(const GroundOutline& outline) {
+    std::vector<float> triples;
+    for (Vec2 point : outline)
+        triples.insert(triples.end(), {point.x, 0, point.y});
+    return triples;
+}
+
+Owned<rcHeightfield> Rasterise(rcContext& context, const std::vector<GroundOutline>& areas) {
+    Vec3 low(INFINITY, 0, INFINITY), high(-INFINITY, 2, -INFINITY);
+    for (const GroundOutline& area : areas) {
+        for (Vec2 point : area) {
+            low = glm::min(low, Vec3(point.x, 0, point.y));
+            high = glm::max(high, Vec3(point.x, 0, point.y));
+        }
+    }
+    Require(low.x < high.x && low.z < high.z, "there is no walkable area");
+
+    int width = 0, depth = 0;
+    rcCalcGridSize(&low.x, &high.x, kCellSize, &width, &depth);
+    Owned<rcHeightfield> field(rcAllocHeightfield(), rcFreeHeightField);
+    Require(rcCreateHeightfield(&context, *field, width, depth, &low.x, &high.x, kCellSize, kCellSize),
+            "out of memory");
+    for (const GroundOutline& area : areas) {
+        const std::vector<float> corners = Triples(area);
+        for (size_t i = 2; i < area.size(); ++i)
+            rcRasterizeTriangle(&context, &corners[0], &corners[3 * i - 3], &corners[3 * i], RC_WALKABLE_AREA, *field);
+    }
+    return field;
+}
+
+/// Obstacles are marked rather than rasterised, so their tops never become islands to stand on.
+Owned<rcCompactHeightfield> WalkableCells(rcContext& context, const NavMeshPlan& plan) {
+    Owned<rcCompactHeightfield> cells(rcAllocCompactHeightfield(), rcFreeCompactHeightfield);
+    Require(rcBuildCompactHeightfield(&context, kHeadroom, 1, *Rasterise(context, plan.areas), *cells),
+            "out of memory");
+    for (const GroundOutline& obstacle : plan.obstacles)
+        rcMarkConvexPolyArea(&context, Triples(obstacle).data(), int(obstacle.size()), -1, 2, RC_NULL_AREA, *cells);
+    Require(rcErodeWalkableArea(&context, kAgentRadius, *cells), "out of memory");
+    return cells;
+}
+
+/// Someone put down in a closed yard could never leave it, so closed yards are no part of the mesh.
+void KeepConnectedTo(Vec2 home, rcCompactHeightfield& cells) {
+    const int homeX = int((home.x - cells.bmin[0]) / kCellSize), homeZ = int((home.y - cells.bmin[2]) / kCellSize);
+    Require(homeX >= 0 && homeX < cells.width && homeZ >= 0 && homeZ < cells.height, "home lies outside every area");
+
+    std::vector<unsigned char> kept(size_t(cells.spanCount), RC_NULL_AREA);
+    std::vector<glm::ivec2> open;
+    const auto visit = [&](int x, int z) {
+        if (x < 0 || z < 0 || x >= cells.width || z >= cells.height)
+            return;
+        const rcCompactCell& cell = cells.cells[x + z * cells.width];
+        if (cell.count == 0 || kept[cell.index] != RC_NULL_AREA || cells.areas[cell.index] == RC_NULL_AREA)
+            return;
+        kept[cell.index] = RC_WALKABLE_AREA;
+        open.emplace_back(x, z);
+    };
+    visit(homeX, homeZ);
+    Require(!open.empty(), "home is not on walkable ground");
+    while (!open.empty()) {
+        const glm::ivec2 at = open.back();
+        open.pop_back();
+        for (int side = 0; side < 4; ++side)
+            visit(at.x + rcGetDirOffsetX(side), at.y + rcGetDirOffsetY(side));
+    }
+    std::ranges::copy(kept, cells.areas);
+}
+
+Owned<rcPolyMesh> Polygons(rcContext& context, rcCompactHeightfield& cells) {
+    Owned<rcContourSet> contours(rcAllocContourSet(), rcFreeContourSet);
+    Owned<rcPolyMesh> polygons(rcAllocPolyMesh(), rcFreePolyMesh);
+    Require(rcBuildDistanceField(&context, cells) && rcBuildRegions(&context, cells, 0, kMinIslandCells, 400) &&
+                rcBuildContours(&context, cells, kMaxEdgeError, kMaxEdgeCells, *contours) &&
+                rcBuildPolyMesh(&context, *contours, kMaxCorners, *polygons),
+            "the walkable ground cannot be divided into polygons");
+
+    // Recast puts the surface one cell up. The game measures distances to points on the ground.
+    for (int i = 0; i < polygons->nverts; ++i)
+        polygons->verts[3 * i + 1] = 0;
+    std::ranges::fill(std::span(polygons->flags, size_t(polygons->npolys)), 1);
+    return polygons;
+}
+
+std::vector<uint8_t> Tile(const rcPolyMesh& polygons) {
+    dtNavMeshCreateParams tile{};
+    tile.verts = polygons.verts;
+    tile.vertCount = polygons.nverts;
+    tile.polys = polygons.polys;
+    tile.polyAreas = polygons.areas;
+    tile.polyFlags = polygons.flags;
+    tile.polyCount = polygons.npolys;
+    tile.nvp = polygons.nvp;
+    tile.walkableHeight = kHeadroom * kCellSize;
+    tile.walkableRadius = kAgentRadius * kCellSize;
+    tile.walkableClimb = tile.cs = tile.ch = kCellSize;
+    tile.buildBvTree = true;
+    rcVcopy(tile.bmin, polygons.bmin);
+    rcVcopy(tile.bmax, polygons.bmax);
+
+    unsigned char* data = nullptr;
+    int size = 0;
+    Require(dtCreateNavMeshData(&tile, &data, &size), "there are too many polygons");
+    const Owned<void> owner(data, dtFree);
+    return {data, data + size};
+}
+
+} // namespace
+
+std::vector<uint8_t> BuildNavMesh(const NavMeshPlan& plan) {
+    rcContext context(false);
+    const auto cells = WalkableCells(context, plan);
+    KeepConnectedTo(plan.home, *cells);
+    return Tile(*Polygons(context, *cells));
+}
+
+} // namespace engine

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/core/Math.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+/// A convex outline on the ground; its points are (x, z), in either order of turning.
+using GroundOutline = std::vector<Vec2>;
+
+/// The flat world that a navigation mesh is built from.
+struct NavMeshPlan {
+    std::vector<GroundOutline> areas;     ///< Where one can walk. They may overlap.
+    std::vector<GroundOutline> obstacles; ///< What is cut out of the areas.
+    Vec2 home{0};                         ///< Whatever cannot be reached from here is left out.
+};
+
+/// Builds the bytes that `NavMesh` loads. Throws `std::runtime_error` when `home` is not on walkable ground.
+std::vector<uint8_t> BuildNavMesh(const NavMeshPlan& plan);
+
+} // namespace engine

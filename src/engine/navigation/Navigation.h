@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/navigation/NavMesh.h"
+#include "engine/navigation/NavMeshAgent.h"
+
+namespace engine {
+
+/// While it is enabled, its mesh is the one that agents walk on.
+class NavMeshSurface final : public Component {
+public:
+    void EnableStep() override;
+    void DisableStep() override;
+
+private:
+    Ref<NavMesh> m_mesh;
+
+    AUTHORED_FIELDS(NavMeshSurface, Component, m_mesh)
+};
+
+namespace Navigation {
+
+/// Empty when no loaded scene has one.
+Ref<NavMesh> CurrentMesh();
+
+/// The point of the mesh that is nearest to `point`, if there is one within `maxDistance`.
+std::optional<Vec3> SamplePosition(Vec3 point, float maxDistance);
+
+/// For the engine.
+void RegisterTypes();
+void Step(float seconds);
+void AddAgent(NavMeshAgent& agent);
+void RemoveAgent(NavMeshAgent& agent);
+
+} // namespace Navigation
+
+} // namespace engine

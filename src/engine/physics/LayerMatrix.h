@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/core/Settings.h"
+
+#include <array>
+
+namespace engine {
+
+/// Which layers meet: the pairs listed under `collisions` in the settings.
+class LayerMatrix {
+public:
+    explicit LayerMatrix(const Value& pairs = {});
+
+    bool Meet(int a, int b) const { return m_partners[a] >> b & 1; }
+
+private:
+    std::array<uint32_t, Layers::kCount> m_partners{};
+};
+
+} // namespace engine
