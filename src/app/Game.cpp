@@ -1,14 +1,21 @@
 #include "app/Game.h"
 
+#include "foundation/FoundationTypes.h"
+#include "foundation/logging/Debugger.h"
+#include "framework/FrameworkTypes.h"
+
 namespace game {
 
 void RegisterAllTypes() {
     engine::Engine::RegisterTypes();
+    RegisterFoundationTypes();
+    RegisterFrameworkTypes();
 }
 
 void StartGame(const engine::EngineOptions& options) {
     RegisterAllTypes();
     engine::Engine::Start(options);
+    Debugger::Start();
     engine::Engine::LoadFirstScene();
 }
 

@@ -35,16 +35,25 @@ public:
     bool IsEmpty() const { return !m_listeners || m_listeners->empty(); }
 
     void Raise(Args... args) const {
+        ForEach([&](const Callback& callback) { Guarded([&] { callback(args...); }); });
+    }
+    /// For a raiser that reports errors itself: the first one ends the round and reaches it.
+    void RaiseOrThrow(Args... args) const {
+        ForEach([&](const Callback& callback) { callback(args...); });
+    }
+
+private:
+    template <class F>
+    void ForEach(F&& call) const {
         const auto listeners = m_listeners;
         if (!listeners)
             return;
         for (const Listener& listener : *listeners) {
             if (!listener.IsOrphan())
-                Guarded([&] { listener.callback(args...); });
+                call(listener.callback);
         }
     }
 
-private:
     struct Listener {
         Callback callback;
         Method method;

@@ -1,0 +1,78 @@
+#include "foundation/helpers/ShortNumber.h"
+
+#include <fmt/format.h>
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <stdexcept>
+
+namespace game {
+namespace {
+
+struct Unit {
+    double value;
+    std::string suffix;
+};
+using Units = std::array<Unit, 82>;
+
+Units InitSuffixes() {
+    constexpr std::string_view named = "KMBT";
+    Units units;
+    for (size_t i = 0; i < units.size(); ++i) {
+        const size_t lettered = i - named.size();
+        units[i].value = std::pow(10.0, 3.0 * static_cast<double>(i + 1));
+        units[i].suffix = i < named.size() ? std::string{named[i]}
+                                           : std::string{char('a' + lettered / 26), char('a' + lettered % 26)};
+    }
+    return units;
+}
+
+double RoundToThreeDigits(double magnitude) {
+    const double scale = std::pow(10.0, std::floor(std::log10(magnitude)) + 1);
+    const double rounded = scale * (std::nearbyint(magnitude / scale * 1000) / 1000);
+    return std::isfinite(rounded) ? rounded : magnitude;
+}
+
+std::string UpToTwoDecimals(double value) {
+    std::string text = fmt::format("{:.2f}", value);
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.ends_with('.'))
+        text.pop_back();
+    return text;
+}
+
+std::string Minify(double magnitude) {
+    // Rounding can leave a power of ten a hair below itself, which would read 1000aa instead of 1ab.
+    constexpr double tolerance = 1 - 1e-12;
+    static const Units units = InitSuffixes();
+    for (auto unit = units.rbegin(); unit != units.rend(); ++unit) {
+        if (magnitude >= unit->value * tolerance)
+            return UpToTwoDecimals(magnitude / unit->value) + unit->suffix;
+    }
+    return fmt::format("{:.15G}", magnitude);
+}
+
+} // namespace
+
+std::string ToShortNumber(double number) {
+    if (number == 0 || !std::isfinite(number))
+        return "0";
+    return (number < 0 ? "-" : "") + Minify(RoundToThreeDigits(std::abs(number)));
+}
+
+double ParseNumber(std::string_view text) {
+    constexpr std::string_view blanks = " \t\r\n";
+    std::string digits(text);
+    digits.erase(digits.find_last_not_of(blanks) + 1);
+    digits.erase(0, digits.find_first_not_of(blanks));
+    std::erase(digits, ',');
+    const char* end = digits.data() + digits.size();
+    double number = 0;
+    const auto [stop, error] = std::from_chars(digits.data() + digits.starts_with('+'), end, number);
+    if (error != std::errc{} || stop != end)
+        throw std::invalid_argument(fmt::format("\"{}\" is not a number", text));
+    return number;
+}
+
+} // namespace game

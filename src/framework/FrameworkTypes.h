@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+/// Lets content name the framework's components.
+void RegisterFrameworkTypes();
+
+} // namespace game

@@ -1,0 +1,30 @@
+#include "framework/root/SetupGame.h"
+
+#include "engine/host/kits/CrashReporter.h"
+#include "engine/scene/Scenes.h"
+#include "foundation/Deployment.h"
+#include "foundation/VessaSingleton.h"
+#include "foundation/logging/Debugger.h"
+
+namespace game {
+
+void SetupGame::FirstFrameStep() {
+    const Ref<GameObject> appObject = GameObject::Find(kAppObjectName);
+    if (!appObject) {
+        Debugger::LogError("Game Obj {0} is not exist! Exit this game", kAppObjectName);
+        return;
+    }
+    Scenes::KeepAcrossScenes(*appObject);
+    // TODO(core): AssetBundleManager::Instance().LoadAssetBundleConfig();
+    // TODO(core): ResourceManager::Instance().Init();
+    // TODO(core): ObjectManager::Instance().Init();
+    StartCrashReports();
+}
+
+void SetupGame::StartCrashReports() {
+    m_crashReportId = Deployment::Get().crashReportId;
+    Owner().AddComponent<CrashReporterInit>()->Init(m_crashReportId);
+    ICrashReporter::OfPlatform().SetLogCallback(&Debugger::LogCallBack);
+}
+
+} // namespace game

@@ -1,0 +1,69 @@
+#pragma once
+
+// The systems of the states that the game does not yet lead to. Each loads its screen and tells it to show itself.
+
+#include "framework/systems/ScreenSystem.h"
+
+namespace game {
+
+class UIBag;
+class UISetting;
+class UIShop;
+
+class SettingSys : public OneFrameReadySystem {
+public:
+    bool SysEnter() override;
+
+private:
+    void OnScreenLoaded();
+
+    Ref<UISetting> m_uiSetting;
+};
+
+class ShopSys : public ScreenSystem {
+public:
+    ShopSys() : ScreenSystem("Shop", {m_uiNetPath}) {}
+
+private:
+    void OnScreenLoaded() override;
+
+    Ref<UIShop> m_uiShop;
+};
+
+class BagSys : public ScreenSystem {
+public:
+    BagSys() : ScreenSystem("Bag", {m_uiNetPath}) {}
+
+private:
+    void OnScreenLoaded() override;
+
+    Ref<UIBag> m_uiBag;
+};
+
+/// Signing in has a screen, but no rewards yet.
+class SignSys : public ScreenSystem {
+public:
+    SignSys() : ScreenSystem("Sign") {}
+
+    EventMap GetEventMap() override;
+    void Sign(int /*multiple*/) {}
+
+private:
+    void OnScreenLoaded() override;
+    bool OnEventSignHide(const IEvent&);
+    bool OnEventSignDouble(const IEvent&) { return false; }
+    bool OnEventSignReceive(const IEvent&) { return false; }
+};
+
+class AchievementSys : public ScreenSystem {
+public:
+    AchievementSys() : ScreenSystem("Achievement") {}
+
+    EventMap GetEventMap() override;
+
+private:
+    void OnScreenLoaded() override;
+    bool OnEventAchievementReceive(const IEvent&);
+};
+
+} // namespace game

@@ -1,0 +1,20 @@
+#include "framework/systems/ScreenSystem.h"
+
+namespace game {
+
+bool ScreenSystem::SysEnter() {
+    LoadScene();
+    return false;
+}
+
+void ScreenSystem::LoadScene() {
+    // TODO(core): SceneController::Instance().LoadLevel(m_scene, ELoadSceneMode::Single, m_beside, 0, 0);
+    Scenes::Loaded().Add(this, &ScreenSystem::OnUILoaded);
+}
+
+void ScreenSystem::OnUILoaded(Ref<Scene> scene, ELoadSceneMode) {
+    if (scene->Name() == m_scene)
+        OnScreenLoaded();
+}
+
+} // namespace game
