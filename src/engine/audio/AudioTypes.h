@@ -1,0 +1,8 @@
+#pragma once
+
+namespace engine {
+
+/// Lets content name the components and assets of sound.
+void RegisterAudioTypes();
+
+} // namespace engine
