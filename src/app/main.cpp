@@ -1,7 +1,27 @@
 #include "app/Game.h"
+#include "engine/core/Log.h"
+#include "engine/window/Window.h"
 
-int main() {
-    game::StartGame({});
-    // TODO(render): options, the window and its loop.
-    engine::Engine::Quit();
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+int main(int argc, char** argv) {
+    engine::EngineOptions options;
+    CLI::App commandLine("Tovalund: send in the crew and carry off the town.");
+    commandLine.add_option("--data-dir", options.dataFolder, "Where saves, preferences and the log are kept");
+    commandLine.add_option("--assets", options.assets, "The folder of the baked assets");
+    commandLine.add_flag("--developer", options.developer, "Show the developer's controls and echo the log");
+    CLI11_PARSE(commandLine, argc, argv);
+    engine::Log::SetEcho(options.developer);
+
+    try {
+        engine::Window window("Tovalund");
+        game::StartGame(options);
+        window.Run();
+        engine::Engine::Quit();
+    } catch (const std::exception& error) {
+        std::cerr << "tovalund: " << error.what() << '\n';
+        engine::Engine::Quit();
+        return EXIT_FAILURE;
+    }
 }

@@ -1,0 +1,57 @@
+#include "engine/render/Sprite.h"
+
+#include "engine/scene/Fields.h"
+
+namespace engine {
+namespace {
+
+Value FourNumbers(Vec4 v) {
+    return Value::List({double(v.x), double(v.y), double(v.z), double(v.w)});
+}
+
+} // namespace
+
+Sprite::Sprite(Ref<Texture> texture, SpriteEntry entry) : m_texture(texture), m_entry(std::move(entry)) {
+    SetName(m_entry.name);
+}
+
+void Sprite::Read(const Value& file) {
+    const Ref<SpriteAtlas> atlas = engine::Read<Ref<SpriteAtlas>>(file.Require("atlas"));
+    const Ref<Sprite> packed = atlas ? atlas->GetSprite(file.Require("sprite").AsText()) : nullptr;
+    if (!packed)
+        file.Fail("the atlas has no such sprite");
+    m_texture = packed->m_texture;
+    m_entry = packed->m_entry;
+}
+
+Rect Sprite::UvRect() const {
+    const Vec2 size(m_texture->Width(), m_texture->Height());
+    return {m_entry.rect.min / size, m_entry.rect.max / size};
+}
+
+void SpriteAtlas::Read(const Value& file) {
+    m_texture.Read(file.Require("texture"));
+    for (const auto& [name, sprite] : file["sprites"].Entries()) {
+        SpriteEntry entry{name, engine::Read<Rect>(sprite["rect"]), engine::Read<Vec4>(sprite["border"]),
+                          sprite.Require("pixelsPerUnit").AsFloat()};
+        if (entry.rect.IsEmpty() || !(entry.pixelsPerUnit > 0))
+            sprite.Fail("the sprite \"" + name + "\" has no size");
+        m_sprites[name] = std::make_unique<Sprite>(m_texture, std::move(entry));
+    }
+}
+
+Ref<Sprite> SpriteAtlas::GetSprite(std::string_view name) const {
+    const auto found = m_sprites.find(name);
+    return found == m_sprites.end() ? nullptr : found->second.get();
+}
+
+Value WriteAtlas(const Bitmap& pixels, const std::vector<SpriteEntry>& sprites) {
+    Value entries = Value::Map();
+    for (const SpriteEntry& sprite : sprites)
+        entries.Set(sprite.name, Value::Map({{"rect", FourNumbers({sprite.rect.min, sprite.rect.max})},
+                                             {"border", FourNumbers(sprite.border)},
+                                             {"pixelsPerUnit", double(sprite.pixelsPerUnit)}}));
+    return Value::Map({{"texture", WriteTexture(pixels)}, {"sprites", std::move(entries)}});
+}
+
+} // namespace engine

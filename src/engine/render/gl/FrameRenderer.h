@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/render/FramePlan.h"
+#include "engine/render/gl/FlatPass.h"
+#include "engine/render/gl/SolidPass.h"
+
+#include <deque>
+
+namespace engine::gl {
+
+/// Carries out a frame's plan on the current context.
+class FrameRenderer {
+public:
+    void DrawToWindow(const FramePlan& plan);
+    Screenshot DrawToBitmap(const FramePlan& plan);
+
+private:
+    /// With more than one sample a pixel, `output` must be a Framebuffer.
+    void Draw(const FramePlan& plan, const Surface& output);
+    void DrawCamera(const CameraPlan& camera, const Quality& quality, const Surface& surface);
+    void DrawSmoothed(const CameraPlan& camera, const Quality& quality, const Surface& output);
+    void DrawInOrder(const DrawList& list, bool testDepth);
+    void BeginSolids(const View& view, std::span<const Solid> solids);
+
+    DrawStats m_stats;
+    SolidPass m_solids{m_stats};
+    FlatPass m_flats{m_stats};
+    Shader m_smoothing{kSmoothingShader};
+    VertexArrayHandle m_noVertices;
+    std::optional<Framebuffer> m_working;
+    std::optional<Framebuffer> m_finished;
+    /// One for each set of solids in a frame, so that each finds what it merged in the last.
+    std::deque<SolidBatcher> m_batchers;
+    size_t m_batchersUsed = 0;
+};
+
+} // namespace engine::gl
