@@ -31,6 +31,9 @@ void LoadFirstScene();
 /// One frame that covers `seconds` of real time. `draw`, if given, is called when the frame is ready to be seen.
 void RunFrame(double seconds, void (*draw)() = nullptr);
 
+/// What the physics steps of the last frame took on the machine's own clock.
+double LastPhysicsMilliseconds();
+
 /// The application's notices, passed to every component that has had its `CreationStep`.
 void NotifyPause(bool paused);
 void NotifyFocus(bool focused);

@@ -56,7 +56,7 @@ public:
     virtual void PauseNotice(bool /*paused*/) {}
     virtual void FocusNotice(bool /*focused*/) {}
     virtual void QuitNotice() {}
-    /// This object or one above it was given another parent, or this object another layer.
+    /// This object or one above it was given another parent, place among its siblings or layer.
     virtual void HierarchyNotice() {}
 
     /// Called when a scene or template has been loaded, with all its fields set. Throw a `ContentError` for a

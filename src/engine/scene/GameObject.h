@@ -130,7 +130,6 @@ private:
     int m_layer = 0;
     bool m_activeSelf = true;
     bool m_activeInHierarchy = false;
-    bool m_dying = false;
     Scene* m_scene;
     Transform* m_transform = nullptr;
     std::vector<std::unique_ptr<Component>> m_components;

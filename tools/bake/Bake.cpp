@@ -1,0 +1,83 @@
+#include "bake/Bake.h"
+
+#include "app/Game.h"
+#include "bake/Templates.h"
+#include "engine/assets/Resources.h"
+#include "engine/scene/Lifecycle.h"
+#include "engine/scene/ObjectLoader.h"
+
+namespace bake {
+namespace {
+
+void BakeSettings(Bakery& bakery) {
+    const Value settings = ContentFile{bakery.ContentFolder() / "settings.yaml"}.ReadYaml();
+    SetProjectSettings(settings);
+    bakery.AddAsset("settings", AssetFile::kSettings, settings);
+}
+
+void BakeStreaming(Bakery& bakery) {
+    for (const ContentFile& file : bakery.List("streaming", ""))
+        bakery.AddStreaming(file.name + file.path.extension().string(), file.ReadText());
+}
+
+/// In order: a step may use what earlier ones have left in the bakery.
+constexpr void (*kSteps[])(Bakery&) = {
+    BakeStreaming,
+    // TODO(data): tables.
+
+    // TODO(art): models.
+
+    // TODO(render): materials.
+
+    // TODO(uikit): icons.
+
+    // TODO(anim): animations, sounds.
+
+    // TODO(levels): loot templates, levels.
+
+    BakeTemplates,
+    BakeScenes,
+    // TODO(core): bundles.
+};
+
+/// Loads the asset as the game will, but from values that still know their file and line.
+void Check(const std::string& path, const AssetFile& asset) {
+    if (asset.type == AssetFile::kScene) {
+        Scene scene(path, true);
+        Lifecycle::DestroyNow(BuildObjects(asset.data["objects"].Items(), scene));
+    } else if (asset.type != AssetFile::kSettings) {
+        LoadedAsset(path, asset).Get();
+    }
+}
+
+void CheckAll(Bakery& bakery) {
+    for (const auto* assets : {&bakery.Assets(), &bakery.BundledAssets()}) {
+        for (const auto& [path, asset] : *assets) {
+            bakery.Attempt([&] { Check(path, asset); });
+            Lifecycle::EndFrame();
+        }
+    }
+}
+
+} // namespace
+
+std::vector<std::string> Bake(const BakeOptions& options) {
+    game::RegisterAllTypes();
+    Bakery bakery(options.content, options.cache);
+    if (!bakery.Attempt([&] { BakeSettings(bakery); }))
+        return bakery.Errors();
+    for (const auto step : kSteps)
+        bakery.Attempt([&] { step(bakery); });
+    // Checking half a bake would bury the real mistake under everything that depends on it.
+    if (!bakery.Errors().empty())
+        return bakery.Errors();
+
+    bakery.Attempt([&] {
+        bakery.WriteTo(options.assets);
+        Resources::Mount(options.assets);
+        CheckAll(bakery);
+    });
+    return bakery.Errors();
+}
+
+} // namespace bake
