@@ -10,7 +10,7 @@ pkg_check_modules(TESTING REQUIRED gmock gtest)
 pkg_check_modules(BENCHMARK REQUIRED benchmark)
 find_path(RECAST_INCLUDE_DIR Recast.h PATH_SUFFIXES recastnavigation REQUIRED)
 find_path(UTFCPP_INCLUDE_DIR utf8.h PATH_SUFFIXES utf8cpp REQUIRED)
-list(APPEND PLATFORM_LIBRARIES Recast Detour)
+list(APPEND PLATFORM_LIBRARIES Recast Detour DetourCrowd)
 
 include_directories(SYSTEM ${PLATFORM_INCLUDE_DIRS} ${BAKER_INCLUDE_DIRS} ${RECAST_INCLUDE_DIR} ${UTFCPP_INCLUDE_DIR})
 include_directories(src tools tests)

@@ -1,6 +1,9 @@
 #include "app/Game.h"
 
 #include "foundation/FoundationTypes.h"
+#include "framework/FrameworkTypes.h"
+
+#include "foundation/FoundationTypes.h"
 #include "foundation/logging/Debugger.h"
 #include "framework/FrameworkTypes.h"
 
@@ -8,6 +11,8 @@ namespace game {
 
 void RegisterAllTypes() {
     engine::Engine::RegisterTypes();
+    RegisterFoundationTypes();
+    RegisterFrameworkTypes();
     RegisterFoundationTypes();
     RegisterFrameworkTypes();
 }

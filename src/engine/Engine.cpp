@@ -1,10 +1,17 @@
 #include "engine/Engine.h"
 
+#include "engine/animation/AnimationDriver.h"
+#include "engine/animation/AnimationTypes.h"
 #include "engine/assets/AssetBundle.h"
+#include "engine/audio/AudioTypes.h"
 #include "engine/core/Application.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/host/DesktopHost.h"
+#include "engine/input/Input.h"
+#include "engine/navigation/Navigation.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/RenderTypes.h"
 #include "engine/scene/Lifecycle.h"
 
 #include <random>
@@ -30,10 +37,8 @@ void RunFixedStep() {
     Lifecycle::RunFixedSteps();
 
     const auto start = std::chrono::steady_clock::now();
-    // TODO(physics): step the world.
+    Physics::Step(Time::kFixedDelta);
     TheState().physicsTime += std::chrono::steady_clock::now() - start;
-
-    // TODO(physics): contact and trigger callbacks.
     Time::SetInFixedStep(false);
 }
 
@@ -41,13 +46,12 @@ void RunFixedStep() {
 
 void Engine::RegisterTypes() {
     RegisterAssets<TextAsset>();
-    // TODO(render): RegisterRenderTypes();
-
+    RegisterRenderTypes();
     // TODO(uikit): RegisterUiTypes();
-
-    // TODO(anim): RegisterAnimationTypes(); RegisterAudioTypes();
-
-    // TODO(physics): RegisterPhysicsTypes(); RegisterNavigationTypes();
+    RegisterAnimationTypes();
+    RegisterAudioTypes();
+    Physics::RegisterTypes();
+    Navigation::RegisterTypes();
 }
 
 std::filesystem::path Engine::DefaultAssetsFolder() {
@@ -73,8 +77,7 @@ void Engine::LoadFirstScene() {
 void Engine::RunFrame(double seconds, void (*draw)()) {
     const int fixedSteps = Time::BeginFrame(seconds);
     Operation::AdvanceAll();
-    // TODO(render): the frame's input.
-
+    InputFeed::BeginFrame();
     // TODO(uikit): pointer events.
     Lifecycle::RunFirstFrameSteps();
     TheState().physicsTime = {};
@@ -82,9 +85,8 @@ void Engine::RunFrame(double seconds, void (*draw)()) {
         RunFixedStep();
     Lifecycle::RunFrameSteps();
     Routines::Resume(Wait::EStage::Routines);
-    // TODO(physics): navigation agents.
-
-    // TODO(anim): animation, tweens, audio.
+    Navigation::Step(Time::Delta());
+    AnimationDriver::AdvanceAll();
     Lifecycle::RunLateSteps();
     // TODO(uikit): layout.
     if (draw)

@@ -1,7 +1,10 @@
 #include "bake/Bake.h"
 
 #include "app/Game.h"
+#include "bake/Animations.h"
+#include "bake/Sounds.h"
 #include "bake/Templates.h"
+#include "bake/model/ModelLibrary.h"
 #include "engine/assets/Resources.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/ObjectLoader.h"
@@ -25,13 +28,14 @@ constexpr void (*kSteps[])(Bakery&) = {
     BakeStreaming,
     // TODO(data): tables.
 
-    // TODO(art): models.
+    BakeModels,
 
     // TODO(render): materials.
 
     // TODO(uikit): icons.
 
-    // TODO(anim): animations, sounds.
+    BakeAnimations,
+    BakeSounds,
 
     // TODO(levels): loot templates, levels.
 

@@ -18,7 +18,7 @@ template <class V>
 V ReadVector(const Value& value) {
     if (value.IsNumber())
         return V(ReadFinite(value));
-    if (value.Items().size() != V::length())
+    if (std::ssize(value.Items()) != V::length())
         value.Fail(fmt::format("expected {} numbers", V::length()));
     V vector;
     for (int axis = 0; axis < V::length(); ++axis)
