@@ -34,13 +34,11 @@ constexpr void (*kSteps[])(Bakery&) = {
 
     // TODO(uikit): icons.
 
-    BakeAnimations,
-    BakeSounds,
+    BakeAnimations, BakeSounds,
 
     // TODO(levels): loot templates, levels.
 
-    BakeTemplates,
-    BakeScenes,
+    BakeTemplates, BakeScenes,
     // TODO(core): bundles.
 };
 

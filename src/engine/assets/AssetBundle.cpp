@@ -22,7 +22,8 @@ Shelf& TheShelf() {
 }
 
 bool SameLetters(std::string_view a, std::string_view b) {
-    return std::ranges::equal(a, b, [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
+    return std::ranges::equal(a, b,
+                              [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
 }
 
 bool HasFileName(std::string_view path, std::string_view name) {

@@ -24,7 +24,8 @@ std::filesystem::path Folder(const std::filesystem::path& chosen, const char* va
     if (!chosen.empty())
         return chosen;
     const std::filesystem::path configured = Environment(variable);
-    return (configured.is_absolute() ? configured : Environment("HOME") / std::filesystem::path(belowHome)) / "tovalund";
+    return (configured.is_absolute() ? configured : Environment("HOME") / std::filesystem::path(belowHome)) /
+           "tovalund";
 }
 
 /// The first device that can rumble, or null.

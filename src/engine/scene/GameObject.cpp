@@ -42,7 +42,8 @@ private:
 
         const Transform& transform = original.GetTransform();
         for (const Ref<Component>& source : original.GetComponents<Component>()) {
-            Component& twin = source == &transform ? copy.GetTransform() : Lifecycle::MakeComponent(copy, source->Type());
+            Component& twin =
+                source == &transform ? copy.GetTransform() : Lifecycle::MakeComponent(copy, source->Type());
             m_copies[source->InstanceId()] = &twin;
             m_components.emplace_back(source.Get(), &twin);
         }

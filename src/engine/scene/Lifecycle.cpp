@@ -87,8 +87,8 @@ std::vector<std::unique_ptr<GameObject>>& Lifecycle::Siblings(const GameObject& 
 }
 
 bool Lifecycle::SearchScene(const Scene& scene, const std::function<bool(GameObject&)>& stop) {
-    return std::ranges::any_of(scene.m_roots,
-                               [&](const auto& root) { return root->m_activeInHierarchy && root->Search(false, stop); });
+    return std::ranges::any_of(
+        scene.m_roots, [&](const auto& root) { return root->m_activeInHierarchy && root->Search(false, stop); });
 }
 
 void Lifecycle::SetActivity(GameObject& object, bool parentIsActive, Components& affected) {

@@ -24,7 +24,8 @@ Transform* FindShallowest(std::vector<Transform*> level, const Transform* search
                 continue;
             Transform* match = slash == std::string::npos ? node : node->Find(text.substr(slash + 1)).Get();
             if (match && found)
-                path.Fail(fmt::format("\"{}\" could mean {} or {}", text, found->Owner().Path(), match->Owner().Path()));
+                path.Fail(
+                    fmt::format("\"{}\" could mean {} or {}", text, found->Owner().Path(), match->Owner().Path()));
             found = match ? match : found;
         }
         if (found)
@@ -105,8 +106,8 @@ private:
         try {
             component.Validate();
         } catch (const std::runtime_error& error) {
-            data.Fail(fmt::format("{} on {}: {}", TypeName(component.Type().type), component.Owner().Path(),
-                                  error.what()));
+            data.Fail(
+                fmt::format("{} on {}: {}", TypeName(component.Type().type), component.Owner().Path(), error.what()));
         }
     }
 
