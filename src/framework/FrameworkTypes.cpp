@@ -1,5 +1,10 @@
 #include "framework/FrameworkTypes.h"
 
+#include "framework/animation/Animator_Trigger.h"
+#include "framework/animation/Animator_Trigger_People.h"
+#include "framework/animation/Animator_Trigger_v1.h"
+#include "framework/audio/AudioClipManager.h"
+#include "framework/audio/AudioManager.h"
 #include "framework/root/GameRoot.h"
 #include "framework/root/SetupGame.h"
 #include "framework/scenes/SceneChangeController.h"
@@ -10,6 +15,8 @@ namespace game {
 void RegisterFrameworkTypes() {
     RegisterComponents<GameRoot, SetupGame, CommonToolManager, CommonTimeMgr>();
     RegisterComponents<SceneChangeController, ChangeSceneLoaing>();
+    RegisterComponents<AudioManager, AudioClipManager, AudioSourceClick>();
+    RegisterComponents<Animator_Trigger, Animator_Trigger_People, Animator_Trigger_v1>();
 }
 
 } // namespace game

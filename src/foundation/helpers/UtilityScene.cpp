@@ -1,5 +1,6 @@
 // Utility's walks over the hierarchy, and its geometry.
 
+#include "engine/render/Renderer.h"
 #include "foundation/helpers/Utility.h"
 
 namespace game {
@@ -66,7 +67,8 @@ Vec3 Utility::GetCastPosition(Vec3 pos, float destZ) {
 Vec3 Utility::GetBodyHeadPos(Ref<Transform> transform, float scaleRatio) {
     if (!transform)
         return {};
-    const float halfDepth = 0; // TODO(framework): of the last renderer
+    const std::vector<Ref<Renderer>> renderers = transform->GetComponentsInChildren<Renderer>(true);
+    const float halfDepth = renderers.empty() ? 0 : std::max(renderers.back()->WorldBounds().Size().z / 2, 0.f);
     return transform->TransformPoint({0, 0, halfDepth / transform->LossyScale().y * scaleRatio});
 }
 

@@ -1,5 +1,6 @@
 // Utility's texts.
 
+#include "engine/input/KeyCode.h"
 #include "foundation/helpers/Utility.h"
 
 #include <utf8.h>
@@ -28,43 +29,13 @@ bool IsEmoji(char32_t character) {
     return character >= 0x1F300 && character <= 0x1F6FF;
 }
 
-/// Keys whose name is neither their character nor a number within a row.
+/// Keys that read differently on screen than the engine names them.
 const std::map<int, std::string_view>& NamedKeys() {
-    static const std::map<int, std::string_view> names{{0, "None"},
-                                                       {8, "Backspace"},
-                                                       {9, "Tab"},
-                                                       {12, "Clear"},
-                                                       {13, "Return"},
-                                                       {19, "Pause"},
-                                                       {27, "Escape"},
-                                                       {32, "Space"},
-                                                       {37, "Percent"},
-                                                       {127, "Delete"},
-                                                       {266, "Keypad."},
-                                                       {267, "Keypad/"},
-                                                       {268, "Keypad*"},
-                                                       {269, "Keypad-"},
-                                                       {270, "Keypad+"},
-                                                       {271, "KeypadEnter"},
-                                                       {272, "Keypad="},
-                                                       {273, "↑"},
-                                                       {274, "↓"},
-                                                       {275, "→"},
-                                                       {276, "←"},
-                                                       {277, "Insert"},
-                                                       {278, "Home"},
-                                                       {279, "End"},
-                                                       {280, "PageUp"},
-                                                       {281, "PageDown"},
-                                                       {303, "RShift"},
-                                                       {304, "LShift"},
-                                                       {305, "RightControl"},
-                                                       {306, "LCtrl"},
-                                                       {307, "RAlt"},
-                                                       {308, "LAlt"},
-                                                       {323, "LeftMouse"},
-                                                       {324, "RightMouse"},
-                                                       {325, "MidMouse"}};
+    static const std::map<int, std::string_view> names{
+        {266, "Keypad."},   {267, "Keypad/"},    {268, "Keypad*"}, {269, "Keypad-"}, {270, "Keypad+"},
+        {272, "Keypad="},   {273, "↑"},          {274, "↓"},       {275, "→"},       {276, "←"},
+        {303, "RShift"},    {304, "LShift"},     {306, "LCtrl"},   {307, "RAlt"},    {308, "LAlt"},
+        {323, "LeftMouse"}, {324, "RightMouse"}, {325, "MidMouse"}};
     return names;
 }
 
@@ -127,13 +98,9 @@ std::string Utility::GetKeyString(int keyCode) {
     const auto within = [keyCode](int first, int last) { return keyCode >= first && keyCode <= last; };
     if (const auto named = NamedKeys().find(keyCode); named != NamedKeys().end())
         return std::string(named->second);
-    if (within('!', '@') || within('[', '`') || within('{', '~'))
+    if ((within('!', '@') && keyCode != '%') || within('[', '`'))
         return {static_cast<char>(keyCode)};
-    if (within('a', 'z'))
-        return {static_cast<char>(keyCode - 'a' + 'A')};
-    if (within(256, 265))
-        return Format("Keypad{0}", keyCode - 256);
-    return within(282, 296) ? Format("F{0}", keyCode - 281) : std::to_string(keyCode);
+    return KeyName(static_cast<EKeyCode>(keyCode));
 }
 
 } // namespace game

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation/AnimationEvent.h"
 #include "engine/animation/Animator.h"
 #include "foundation/Engine.h"
 #include "framework/helpers/Callbacks.h"

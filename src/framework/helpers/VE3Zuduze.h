@@ -5,8 +5,8 @@
 namespace engine {
 class CanvasGroup;
 class Graphic;
+class Label;
 class Slider;
-class Text;
 } // namespace engine
 
 namespace game {
@@ -32,10 +32,10 @@ public:
     static void Shake(float seconds);
 
     /// Labels translate what they are given, so these take source texts. A number is shown in its short form.
-    static void SetText(Ref<engine::Text> label, const std::string& text);
-    static void SetText(Ref<engine::Text> label, double number);
+    static void SetText(Ref<Label> label, const std::string& text);
+    static void SetText(Ref<Label> label, double number);
     template <class First, class... Rest>
-    static void SetText(Ref<engine::Text> label, std::string_view format, const First& first, const Rest&... rest) {
+    static void SetText(Ref<Label> label, std::string_view format, const First& first, const Rest&... rest) {
         SetText(label, GetFormatTranslate(format, first, rest...));
     }
     static void SetText(Ref<VormiText> label, const std::string& text);
