@@ -1,11 +1,9 @@
 #include "app/Game.h"
 
 #include "foundation/FoundationTypes.h"
-#include "framework/FrameworkTypes.h"
-
-#include "foundation/FoundationTypes.h"
 #include "foundation/logging/Debugger.h"
 #include "framework/FrameworkTypes.h"
+#include "player/PlayerTypes.h"
 
 namespace game {
 
@@ -13,8 +11,7 @@ void RegisterAllTypes() {
     engine::Engine::RegisterTypes();
     RegisterFoundationTypes();
     RegisterFrameworkTypes();
-    RegisterFoundationTypes();
-    RegisterFrameworkTypes();
+    RegisterPlayerTypes();
 }
 
 void StartGame(const engine::EngineOptions& options) {

@@ -16,6 +16,7 @@ struct Deployment {
 
     std::map<std::string, std::string> appKeys; ///< For the account service, by `APP_ID` name.
     std::string guestPassword;
+    std::string saveDataPassword; ///< Used only with the enciphering of saves switched on.
 
     std::string crashReportId;       ///< 10 characters.
     std::string accountAnalyticsKey; ///< 32 hexadecimal digits.
@@ -29,7 +30,7 @@ struct Deployment {
     static Deployment Parse(std::string_view json);
 };
 BOOST_DESCRIBE_STRUCT(Deployment, (),
-                      (gameServerKey, devServerAddress, appKeys, guestPassword, crashReportId, accountAnalyticsKey,
-                       attributionKey, attributionCallbackObject, socialAppId))
+                      (gameServerKey, devServerAddress, appKeys, guestPassword, saveDataPassword, crashReportId,
+                       accountAnalyticsKey, attributionKey, attributionCallbackObject, socialAppId))
 
 } // namespace game

@@ -5,6 +5,8 @@
 #include "bake/Sounds.h"
 #include "bake/Templates.h"
 #include "bake/model/ModelLibrary.h"
+#include "bake/tables/DesignTables.h"
+#include "bake/tables/Translations.h"
 #include "engine/assets/Resources.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/ObjectLoader.h"
@@ -25,8 +27,7 @@ void BakeStreaming(Bakery& bakery) {
 
 /// In order: a step may use what earlier ones have left in the bakery.
 constexpr void (*kSteps[])(Bakery&) = {
-    BakeStreaming,
-    // TODO(data): tables.
+    BakeStreaming, BakeTables,
 
     BakeModels,
 
@@ -38,7 +39,7 @@ constexpr void (*kSteps[])(Bakery&) = {
 
     // TODO(levels): loot templates, levels.
 
-    BakeTemplates, BakeScenes,
+    BakeTemplates, BakeScenes, CheckLabelTranslations,
     // TODO(core): bundles.
 };
 

@@ -21,6 +21,8 @@ public:
 
     /// Where saves and the log go. It may be impossible to write there.
     virtual std::filesystem::path PersistentDataPath() const = 0;
+    /// False on a device that lets a game keep nothing but preferences.
+    virtual bool HasFiles() const { return true; }
     virtual Preferences& Prefs() = 0;
     virtual ESystemLanguage SystemLanguage() const = 0;
 

@@ -21,6 +21,10 @@ public:
     void SetFloat(std::string_view key, float value) { Set(key, double{value}); }
     void SetString(std::string_view key, std::string value) { Set(key, std::move(value)); }
     void DeleteKey(std::string_view key);
+    void DeleteAll() {
+        m_values = Value::Map();
+        Save();
+    }
 
 private:
     void Set(std::string_view key, Value value);

@@ -1,0 +1,85 @@
+#include "FileFaults.h"
+
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdarg>
+#include <filesystem>
+
+namespace FileFaults {
+
+namespace {
+
+EFault g_fault = EFault::Fail;
+int g_callsBefore = -1;
+bool g_struck = false;
+
+template <class Function>
+Function* Real(const char* name) {
+    return reinterpret_cast<Function*>(dlsym(RTLD_NEXT, name));
+}
+
+bool IsDue(const std::filesystem::path& path) {
+    return g_callsBefore >= 0 && path.filename() != "Debug.log" && g_callsBefore-- == 0;
+}
+
+bool IsDue(int file) {
+    std::error_code ignored;
+    return g_callsBefore >= 0 && IsDue(std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(file), ignored));
+}
+
+int Strike() {
+    if (g_fault == EFault::Die)
+        _exit(kDied);
+    g_struck = true;
+    errno = ENOSPC;
+    return -1;
+}
+
+} // namespace
+
+void Arm(EFault fault, int callsBefore) {
+    g_fault = fault;
+    g_callsBefore = callsBefore;
+}
+
+bool HasStruck() {
+    return g_struck;
+}
+
+int Open(const char* path, int flags, ...) asm("open");
+int Open(const char* path, int flags, ...) {
+    va_list arguments;
+    va_start(arguments, flags);
+    const mode_t mode = flags & O_CREAT ? va_arg(arguments, mode_t) : 0;
+    va_end(arguments);
+    return IsDue(path) ? Strike() : Real<int(const char*, int, ...)>("open")(path, flags, mode);
+}
+
+ssize_t Write(int file, const void* bytes, size_t size) asm("write");
+ssize_t Write(int file, const void* bytes, size_t size) {
+    const bool due = IsDue(file);
+    const ssize_t written = Real<decltype(Write)>("write")(file, bytes, due ? size / 2 : size);
+    return due ? Strike() : written;
+}
+
+int Sync(int file) asm("fsync");
+int Sync(int file) {
+    return IsDue(file) ? Strike() : Real<decltype(Sync)>("fsync")(file);
+}
+
+int Close(int file) asm("close");
+int Close(int file) {
+    const bool due = IsDue(file);
+    const int result = Real<decltype(Close)>("close")(file);
+    return due ? Strike() : result;
+}
+
+int Rename(const char* from, const char* to) asm("rename");
+int Rename(const char* from, const char* to) {
+    return IsDue(to) ? Strike() : Real<decltype(Rename)>("rename")(from, to);
+}
+
+} // namespace FileFaults

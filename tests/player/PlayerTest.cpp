@@ -1,0 +1,169 @@
+#include "PlayerTest.h"
+
+#include "data/Lookups.h"
+#include "framework/time/TimeHelper.h"
+
+namespace game {
+
+PlayerTest::PlayerTest() {
+    LoadObjects("[{name: _AppObject, GameSaverApplication: {}}, {name: GameRoot, GameRoot: {}}]");
+    GameSystem::EventMgr()->AddListener(EEventType::UpdateItemCount, {this, &PlayerTest::OnItemCount});
+    GameSystem::EventMgr()->AddListener(EEventType::ShowPopout, {this, &PlayerTest::OnTip});
+}
+
+bool PlayerTest::OnItemCount(const IEvent& event) {
+    const auto& change = dynamic_cast<const UpdateItemCountArgs&>(event);
+    EXPECT_EQ(Bag().GetItemCount(change.m_itemId), change.m_itemCount);
+    m_announcedCounts.emplace_back(change.m_itemId, change.m_itemCount);
+    return true;
+}
+
+bool PlayerTest::OnTip(const IEvent& event) {
+    m_tips.push_back(dynamic_cast<const ShowTipsArgs&>(event).m_tipsContent);
+    return true;
+}
+
+namespace {
+
+using testing::ElementsAre;
+using testing::Pair;
+
+constexpr int kSecondLevelId = 1020100;
+
+Storage_Level SavedLevel(int id, float share) {
+    Storage_Level level;
+    level.m_chapterId = id;
+    level.m_collectionPrecent = share;
+    return level;
+}
+
+TEST_F(PlayerTest, TheBagCountsWholeThingsAndAnnouncesEveryChange) {
+    Bag().AddItem(7, 2.9);
+    Bag().AddItem(7, 0);
+    EXPECT_FALSE(Bag().ReduceItem(7, 3));
+    EXPECT_FALSE(Bag().ReduceItem(8, 0));
+    EXPECT_TRUE(Bag().ReduceItem(7, 1.5));
+    Bag().AddItem(7, -0.5);
+    EXPECT_THAT(m_announcedCounts, ElementsAre(Pair(7, 2), Pair(7, 2), Pair(7, 1), Pair(7, 0)));
+    ASSERT_EQ(Bag().m_items.size(), 1u);
+    EXPECT_EQ(Bag().m_items[0].ToString(), "ObjItem:name:,id:7,count:0,");
+}
+
+TEST_F(PlayerTest, ANewPlayerStartsFromTheTables) {
+    GameSaver::Instance().Load();
+    EXPECT_EQ(Player().m_time.m_enterGameType, EEnterGameType::FirstTime);
+    EXPECT_EQ(Player().m_tab.m_tab1Id, 1020101);
+    EXPECT_EQ(Player().m_tab.m_tab2Id, 1030101);
+    EXPECT_EQ(Player().m_tab.m_tab3Id, 1040101);
+    EXPECT_EQ(Player().m_playerUseItem.m_carId, 2030001);
+    EXPECT_EQ(Bag().GetItemCount(DICT_CAR::Para()[2030001].ITEM_ID), 1);
+    EXPECT_EQ(Player().m_playerUseBoss.m_BOSS_DATA, nullptr);
+    EXPECT_EQ(Player().m_debugData.m_bossCarryCD, DICT_CONSTANT::Para()[2001].VALUE2);
+    EXPECT_EQ(Player().m_debugData.m_feverDuration, DICT_LEVEL::Para()[kSecondLevelId].FEVER_TIME);
+    EXPECT_TRUE(Player().m_guideManager.NeedToGuide());
+    EXPECT_EQ(Player().m_levelMgr.m_levels.size(), DICT_LEVEL::Para().Count());
+    for (const ObjLevel& level : Player().m_levelMgr.m_levels)
+        EXPECT_EQ(level.m_isUnlock, level.m_chapterId == kFirstLevelId) << level.m_chapterId;
+    EXPECT_EQ(Log::ErrorCount(), 0);
+}
+
+TEST_F(PlayerTest, ALevelOpensAtExactlyTheThresholdOfTheOneBefore) {
+    GameSaver::Instance().Load();
+    ObjLevelManager& levels = Player().m_levelMgr;
+    ObjLevel& first = *levels.GetLevelData(kFirstLevelId);
+    first.m_collectionPrecent = first.m_DATA->UNLOCK_NEXT_LEVEL_PERCENT;
+    EXPECT_EQ(levels.CheckCanUnlock().m_newLevel, nullptr) << "no level has been played";
+
+    levels.m_lastSelectLevel = kFirstLevelId;
+    first.m_collectionPrecent = std::nextafter(first.m_collectionPrecent, 0.f);
+    EXPECT_EQ(levels.CheckCanUnlock().m_newLevel, nullptr);
+
+    first.m_collectionPrecent = first.m_DATA->UNLOCK_NEXT_LEVEL_PERCENT;
+    EXPECT_EQ(levels.CheckCanUnlock().m_newLevel, levels.GetLevelData(kSecondLevelId));
+    EXPECT_TRUE(levels.HasNewLevel());
+
+    levels.SetNotNew();
+    EXPECT_EQ(levels.CheckCanUnlock().m_newLevel, levels.GetLevelData(kSecondLevelId)) << "a replay gives it again";
+    EXPECT_FALSE(levels.HasNewLevel());
+}
+
+TEST_F(PlayerTest, LoadingRepairsWhatTheTablesNoLongerHave) {
+    Storage_Player save;
+    save.m_levelMgr.m_levels = {SavedLevel(kSecondLevelId, 0.25f), SavedLevel(99, 1), SavedLevel(kFirstLevelId, 1),
+                                SavedLevel(kSecondLevelId, 0.75f)};
+    save.m_levelMgr.m_lastSelectLevel = kFirstLevelId;
+    save.m_tab.m_tab1Id = 1020102;
+    save.m_tab.m_tab2Id = save.m_playerUseItem.m_carId = save.m_playerUseBoss.m_bossId = 99;
+    Player().LoadData(save);
+
+    const std::list<ObjLevel>& levels = Player().m_levelMgr.m_levels;
+    EXPECT_EQ(levels.size(), DICT_LEVEL::Para().Count());
+    EXPECT_EQ(levels.front().m_collectionPrecent, 0.25f);
+    EXPECT_TRUE(levels.front().m_isUnlock);
+    EXPECT_TRUE(Player().m_levelMgr.GetLevelData(kFirstLevelId)->m_isUnlock);
+    EXPECT_EQ(Player().m_tab.m_tab1Id, 1020102);
+    EXPECT_EQ(Player().m_tab.m_tab2Id, 1030101);
+    EXPECT_EQ(Player().m_playerUseItem.m_carId, 2030001);
+    EXPECT_EQ(Player().m_playerUseBoss.m_bossId, 0);
+}
+
+TEST_F(PlayerTest, OnlyTheCrewTrackIsBoughtWithItsExactPrice) {
+    GameSaver::Instance().Load();
+    ObjTab& tab = Player().m_tab;
+    const struct {
+        double price;
+        UpgradeRes (ObjTab::*upgrade)();
+        int extraGold;
+        const int& step;
+    } tracks[] = {{tab.RobborCount_UpgradeNeedGold(), &ObjTab::RobborCount_Upgrade, 0, tab.m_tab1Id},
+                  {tab.TransportSpeed_UpgradeNeedGold(), &ObjTab::TransportSpeed_Upgrade, 1, tab.m_tab2Id},
+                  {tab.Gold_UpgradeNeedGold(), &ObjTab::Gold_Upgrade, 1, tab.m_tab3Id}};
+    for (const auto& [price, upgrade, extraGold, step] : tracks) {
+        const int before = step;
+        Bag().AddItem(EItemId::Gold, price + extraGold - 1 - Bag().GetItemCount(EItemId::Gold));
+        EXPECT_FALSE((tab.*upgrade)().m_result);
+        Bag().AddItem(EItemId::Gold, 1);
+
+        const UpgradeRes result = (tab.*upgrade)();
+        ASSERT_TRUE(result.m_result);
+        EXPECT_EQ(step, before + 1);
+        EXPECT_EQ(result.m_newUpgradeID, step);
+        EXPECT_EQ(result.m_spendItem->Count, price);
+        EXPECT_EQ(Bag().GetItemCount(EItemId::Gold), extraGold);
+    }
+}
+
+TEST_F(PlayerTest, ATrackGainsWhatItPromisesUpToItsLastStep) {
+    GameSaver::Instance().Load();
+    ObjTab& tab = Player().m_tab;
+    Bag().AddItem(EItemId::Gold, 1e12);
+    while (tab.RobborCount_HasNextLevel()) {
+        const int promised = tab.GetRobborCount() + tab.RobborCount_UpgradeAddValue();
+        ASSERT_TRUE(tab.RobborCount_Upgrade().m_result);
+        EXPECT_EQ(tab.GetRobborCount(), promised);
+    }
+    EXPECT_EQ(tab.GetRobborCount(), 40);
+    EXPECT_EQ(tab.RobborCount_UpgradeAddValue(), 0);
+    EXPECT_FALSE(tab.RobborCount_Upgrade().m_result);
+}
+
+TEST_F(PlayerTest, TheEntryTypeFollowsTheCalendar) {
+    const int now = TimeHelper::GetTimeStamp();
+    const int midnight = now - now % 86400;
+    const std::tuple<int, EEnterGameType, int> cases[] = {{0, EEnterGameType::FirstTime, 0},
+                                                          {midnight, EEnterGameType::Today, now - midnight},
+                                                          {midnight - 1, EEnterGameType::Morrow, now - midnight + 1},
+                                                          {now + 86400, EEnterGameType::Morrow, 0},
+                                                          {INT_MIN, EEnterGameType::Morrow, INT_MAX}};
+    for (const auto& [exit, type, offline] : cases) {
+        Storage_Time saved;
+        saved.m_exitTimeStamp = exit;
+        ObjTime time;
+        time.LoadData(saved);
+        EXPECT_EQ(time.m_enterGameType, type) << exit;
+        EXPECT_EQ(time.m_offlineTimes, offline) << exit;
+    }
+}
+
+} // namespace
+} // namespace game
