@@ -2,6 +2,7 @@
 
 #include "app/Game.h"
 #include "bake/Animations.h"
+#include "bake/Materials.h"
 #include "bake/Sounds.h"
 #include "bake/Templates.h"
 #include "bake/model/ModelLibrary.h"
@@ -31,7 +32,7 @@ constexpr void (*kSteps[])(Bakery&) = {
 
     BakeModels,
 
-    // TODO(render): materials.
+    BakeMaterials,
 
     // TODO(uikit): icons.
 

@@ -4,6 +4,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
+#include "engine/render/Screen.h"
 #include "playtest/Commands.h"
 
 #include <unistd.h>
@@ -69,7 +70,8 @@ Playtest::Playtest(Options options) : m_options(std::move(options)), m_nextFrame
     if (m_options.engine.dataFolder.empty())
         m_options.engine.dataFolder = m_temporaryData.emplace().Path();
     m_options.engine.virtualClock = true;
-    // TODO(render): give the screen its size; AddScreenCommands (press, release, tap, shot).
+    Screen::SetSize(m_options.width, m_options.height);
+    AddScreenCommands(*this);
 
     // TODO(uikit): click, type, screen.
 
