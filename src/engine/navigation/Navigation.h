@@ -8,6 +8,9 @@ namespace engine {
 /// While it is enabled, its mesh is the one that agents walk on.
 class NavMeshSurface final : public Component {
 public:
+    /// Takes effect when it is next enabled.
+    void SetMesh(Ref<NavMesh> mesh) { m_mesh = mesh; }
+
     void EnableStep() override;
     void DisableStep() override;
 

@@ -65,9 +65,8 @@ bool Body::IsWantedBy(const GameObject& object) {
 
 void Body::Configure() {
     const GameObject& object = m_transform->Owner();
-    const bool isNew = !m_native.isInWorld();
     const bool staysAsleep = m_isDynamic && !m_native.isActive();
-    if (!isNew)
+    if (m_native.isInWorld())
         m_world.removeRigidBody(&m_native);
 
     m_collider = Running<Collider>(object);
@@ -84,7 +83,7 @@ void Body::Configure() {
     SetUpDynamics();
     TakePose();
     m_world.addRigidBody(&m_native);
-    if (!m_isDynamic || staysAsleep || (isNew && m_rigidbody->m_startAsleep))
+    if (!m_isDynamic || staysAsleep || (m_rigidbody->m_startAsleep && !m_hasMoved))
         Sleep();
     else
         m_native.activate();
@@ -148,6 +147,7 @@ void Body::MoveTransform() {
     const bool isAwake = m_isDynamic && m_native.isActive();
     if (!std::exchange(m_wasAwake, isAwake) && !isAwake)
         return;
+    m_hasMoved = true;
     const btQuaternion turn = m_native.getWorldTransform().getRotation();
     const Quat rotation(turn.w(), turn.x(), turn.y(), turn.z());
     m_transform->SetPositionAndRotation(FromBullet(m_native.getCenterOfMassPosition()) - rotation * m_center, rotation);

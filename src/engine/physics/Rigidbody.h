@@ -47,7 +47,7 @@ private:
     float m_mass = 1;
     bool m_isKinematic = false;
     bool m_useGravity = true;
-    bool m_startAsleep = false;
+    bool m_startAsleep = false; ///< It rests where it was authored, even in the air, until it is first moved.
     /// Above 1 it turns more slowly, which keeps light limbs from whirling.
     float m_inertiaScale = 1;
     /// The share of its speed that it loses a second once it, or a body jointed to it, has touched something.

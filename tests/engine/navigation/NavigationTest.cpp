@@ -1,0 +1,95 @@
+#include "engine/navigation/Navigation.h"
+#include "engine/navigation/NavMeshBuilder.h"
+#include "support/EngineTest.h"
+
+using namespace engine;
+
+namespace {
+
+GroundOutline Block(float x0, float z0, float x1, float z1) {
+    return {{x0, z0}, {x1, z0}, {x1, z1}, {x0, z1}};
+}
+
+/// A field with a wall across the middle, a few posts, and a closed yard in one corner.
+class NavigationTest : public support::EngineTest {
+protected:
+    NavigationTest() {
+        NavMeshPlan plan{.areas = {Block(-40, -30, 40, 30)},
+                         .obstacles = {Block(-1, -10, 1, 10), Block(-31, -30, -30, -20), Block(-40, -21, -30, -20)},
+                         .home = {-10, 0}};
+        for (float x : {8.f, 15.f, 22.f})
+            plan.obstacles.push_back(Block(x, x - 14, x + 1, x - 13));
+        m_data = BuildNavMesh(plan);
+        m_mesh.Read(Value::BlobOf(m_data));
+        GameObject::Create("Ground")->AddComponent<NavMeshSurface>(
+            [&](NavMeshSurface& surface) { surface.SetMesh(m_mesh); });
+    }
+
+    static Ref<NavMeshAgent> AgentAt(Vec3 position) {
+        const auto agent = GameObject::Create("Agent")->AddComponent<NavMeshAgent>();
+        agent->GetTransform().SetPosition(position);
+        agent->SetSpeed(12);
+        return agent;
+    }
+
+    std::vector<uint8_t> m_data;
+    NavMesh m_mesh;
+};
+
+TEST_F(NavigationTest, ACrowdWalksRoundTheWallAndAllOfItCatchesAMovingTarget) {
+    std::vector<Ref<NavMeshAgent>> agents;
+    for (int i = 0; i < 100; ++i)
+        agents.push_back(AgentAt({-20 + float(i % 10), 0, -18 + 4.f * float(i / 10)}));
+    Vec3 target(30, 0, -12);
+    for (int frame = 0; frame < 330; ++frame) {
+        target.z += 0.07f;
+        for (const auto& agent : agents)
+            agent->SetDestination(target);
+        RunFrames();
+        for (const auto& agent : agents) {
+            const Vec3 at = agent->GetTransform().Position();
+            ASSERT_FALSE(std::abs(at.x) < 1 && std::abs(at.z) < 10) << "inside the wall";
+        }
+    }
+    for (const auto& agent : agents)
+        EXPECT_LT(glm::distance(agent->GetTransform().Position(), target), 0.01f);
+}
+
+TEST_F(NavigationTest, StopsJustInsideTheStoppingDistanceAndForgetsItsWayWhenDisabled) {
+    const auto agent = AgentAt({-10, 0.4f, 5});
+    agent->SetStoppingDistance(0.3f);
+    ASSERT_TRUE(agent->SetDestination({5, 2, 6}));
+    EXPECT_NEAR(agent->SteeringTarget().z, 10.4f, 0.4f) << "the nearer end of the wall";
+    RunSeconds(3);
+    EXPECT_NEAR(glm::distance(agent->GetTransform().Position(), {5, 0, 6}), 0.29f, 0.005f);
+
+    agent->GetTransform().SetPosition({-10, 0, 0});
+    RunFrames();
+    EXPECT_NEAR(glm::distance(agent->GetTransform().Position(), {-10, 0, 0}), 0.2f, 0.01f);
+    agent->SetEnabled(false);
+    EXPECT_FALSE(agent->SetDestination({20, 0, 0}));
+    agent->SetEnabled(true);
+    const Vec3 standing = agent->GetTransform().Position();
+    RunFrames(5);
+    EXPECT_EQ(agent->GetTransform().Position(), standing);
+}
+
+TEST_F(NavigationTest, TheNearestPointIsOnTheGroundAndConnectedToHome) {
+    EXPECT_LT(glm::distance(Navigation::SamplePosition({-10, 3, 5}, 10000).value(), {-10, 0, 5}), 1e-3f);
+    EXPECT_NEAR(Navigation::SamplePosition({0.5f, 0, 0}, 10000).value().x, 1.25f, 0.3f);
+    EXPECT_NEAR(Navigation::SamplePosition({900, 0, 0}, 10000).value().x, 39.7f, 0.3f);
+    EXPECT_NEAR(Navigation::SamplePosition({-32, 0, -27}, 10000).value().x, -29.7f, 0.3f) << "out of the closed yard";
+    EXPECT_FALSE(Navigation::SamplePosition({0, 0, 0}, 0.5f));
+}
+
+TEST_F(NavigationTest, RefusesDamagedMeshesAndDestinationsThatAreNotFinite) {
+    const auto agent = AgentAt({-10, 0, 0});
+    EXPECT_FALSE(agent->SetDestination({NAN, 0, 0}));
+    EXPECT_THAT(Logged(), testing::HasSubstr("not finite"));
+    for (size_t size : {m_data.size() - 4, size_t(10), size_t(0)}) {
+        m_data.resize(size);
+        EXPECT_THROW(NavMesh().Read(Value::BlobOf(m_data)), ContentError);
+    }
+}
+
+} // namespace
