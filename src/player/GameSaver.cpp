@@ -12,7 +12,8 @@ void GameSaver::Load() {
         return;
     Debugger::LogDebug("加载游戏数据记录");
     Recoder.LoadData(GameSaverStorage::Load());
-    m_loadCompleted = true;
+    // With a level table that failed to load, every saved level has just been dropped.
+    m_loadCompleted = !Recoder.m_levelMgr.m_levels.empty();
 }
 
 void GameSaver::Save() {

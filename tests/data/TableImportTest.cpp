@@ -1,4 +1,5 @@
 #include "bake/tables/DesignTables.h"
+#include "bake/tables/TableChecks.h"
 #include "bake/tables/Translations.h"
 #include "engine/core/Files.h"
 
@@ -70,6 +71,17 @@ TEST(TableImport, AMistakeNamesItsFileLineAndColumn) {
     };
     for (const auto& [table, text, complaint] : cases)
         EXPECT_THAT(TablesWith(table, text).bakery.Errors(), Contains(HasSubstr(table + ".tsv:" + complaint)));
+}
+
+TEST(TableImport, AnIconMustBeInItsAtlas) {
+    const std::string atlas = "Assets/AssetBundle/A.spriteatlas";
+    TablesWith tables("CONSTANT_ICON",
+                      "ID\tSPRITE\tATLAS\n1\tcoin\t" + atlas + "\n2\tgem\t" + atlas + "\n3\tcoin\tB\n");
+    tables.bakery.AddBundledAsset(atlas, "SpriteAtlas", Value::Map({{"sprites", Value::Map({{"coin", 0}})}}));
+    CheckTableAssets(tables.bakery);
+    EXPECT_THAT(tables.bakery.Errors(), AllOf(testing::Not(Contains(HasSubstr("CONSTANT_ICON.tsv:2:"))),
+                                              Contains(HasSubstr("CONSTANT_ICON.tsv:3: column SPRITE")),
+                                              Contains(HasSubstr("CONSTANT_ICON.tsv:4: column ATLAS"))));
 }
 
 TEST(TableImport, ALabelWithWordsNeedsTranslations) {

@@ -29,6 +29,12 @@ double LoadedGold() {
     return save.m_bag.m_items.empty() ? -1 : save.m_bag.m_items[0].m_count;
 }
 
+void MountOnlyTable(const std::string& table, const std::filesystem::path& assets) {
+    for (const std::string& path : {std::string("settings"), "Data/" + table})
+        ASSERT_FALSE(Files::Replace(assets / "resources" / path, Resources::ReadBytes(path).value()));
+    Resources::Mount(assets);
+}
+
 class SaveStore : public PlayerTest {
 protected:
     void Put(const char* name, std::string_view bytes) { ASSERT_FALSE(Files::Replace(DataFolder() / name, bytes)); }
@@ -181,13 +187,22 @@ TEST_F(SaveStore, ANumberThatCouldNotBeReadBackFailsTheSave) {
     }
 }
 
-TEST_F(SaveStore, SavesNothingUnlessALoadCompleted) {
+TEST_F(SaveStore, SavesNothingBeforeALoadOrAfterOneThatFailed) {
     StartFrom({{kMain, SaveWithGold("50")}});
     GameSaver::Instance().Save();
 
-    const support::BakedContent withoutTables({});
-    Resources::Mount(withoutTables.Assets());
+    const Files::TemporaryFolder assets;
+    MountOnlyTable("LEVEL", assets.Path());
     EXPECT_ANY_THROW(GameSaver::Instance().Load());
+    GameSaver::Instance().Load();
+    GameSaver::Instance().Save();
+    EXPECT_EQ(Get(kMain), SaveWithGold("50"));
+}
+
+TEST_F(SaveStore, ALostLevelTableDoesNotWipeTheSavedLevels) {
+    StartFrom({{kMain, SaveWithGold("50")}});
+    const Files::TemporaryFolder assets;
+    MountOnlyTable("CONSTANT", assets.Path());
     GameSaver::Instance().Load();
     GameSaver::Instance().Save();
     EXPECT_EQ(Get(kMain), SaveWithGold("50"));

@@ -41,6 +41,7 @@ constexpr void (*kSteps[])(Bakery&) = {
     // TODO(levels): loot templates, levels.
 
     BakeTemplates, BakeScenes, CheckLabelTranslations,
+    // TODO(core): CheckTableAssets of bake/tables/TableChecks.h, once every level, prefab and icon exists.
     // TODO(core): bundles.
 };
 

@@ -145,6 +145,16 @@ void CheckSystemScreens(Bakery& bakery) {
     });
 }
 
+template <class Row>
+void CheckSprite(const std::map<std::string, AssetFile>& assets, const Row& row, std::string_view column,
+                 const std::string& sprite, const RowCheck& check) {
+    if (row.ATLAS.empty() || sprite.empty())
+        return;
+    const auto atlas = assets.find(row.ATLAS);
+    if (check.That(atlas != assets.end(), "ATLAS", "there is no atlas " + row.ATLAS))
+        check.That(atlas->second.data["sprites"].Has(sprite), column, "the atlas has no sprite " + sprite);
+}
+
 } // namespace
 
 void CheckTables(Bakery& bakery) {
@@ -159,6 +169,26 @@ void CheckTables(Bakery& bakery) {
     CheckEachRow<BOSS>(bakery, CheckOwnable<BOSS_DATA>);
     CheckShop(bakery);
     CheckSystemScreens(bakery);
+}
+
+void CheckTableAssets(Bakery& bakery) {
+    CheckEachRow<LEVEL>(bakery, [&](const LEVEL_DATA& level, const RowCheck& check) {
+        check.That(bakery.Assets().contains("scenes/" + level.SCENE_NAME + ".scene"), "SCENE_NAME",
+                   "there is no level " + level.SCENE_NAME);
+    });
+    CheckEachRow<CONSTANT_ASSETBUNDLE>(bakery, [&](const CONSTANT_ASSETBUNDLE_DATA& model, const RowCheck& check) {
+        check.That(bakery.BundledAssets().contains(model.ASSETBUNDLE), "ASSETBUNDLE",
+                   "there is no template " + model.ASSETBUNDLE);
+    });
+    CheckEachRow<CONSTANT_ICON>(bakery, [&](const CONSTANT_ICON_DATA& icon, const RowCheck& check) {
+        CheckSprite(bakery.BundledAssets(), icon, "SPRITE", icon.SPRITE, check);
+    });
+    const auto checkIcon = [&](const auto& row, const RowCheck& check) {
+        CheckSprite(bakery.Assets(), row, "ICON", row.ICON, check);
+    };
+    CheckEachRow<ITEMS>(bakery, checkIcon);
+    CheckEachRow<ITEMS_TYPE>(bakery, checkIcon);
+    CheckEachRow<SHOP_TYPE>(bakery, checkIcon);
 }
 
 } // namespace bake

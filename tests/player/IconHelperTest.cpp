@@ -1,0 +1,50 @@
+#include "player/IconHelper.h"
+
+#include "engine/render/SpriteRenderer.h"
+#include "support/EngineTest.h"
+
+namespace game {
+namespace {
+
+using testing::HasSubstr;
+using Icons = support::EngineTest;
+
+TEST_F(Icons, AnIdKeepsItsFirstIcon) {
+    IconHelper::Init();
+    IconExcelData* gold = IconHelper::GetIcon(2010001);
+    ASSERT_NE(gold, nullptr);
+    IconHelper::AddIconData(7, 2010001);
+    EXPECT_EQ(IconHelper::GetIcon(7), gold);
+    EXPECT_EQ(IconHelper::GetIcon(gold->m_icon, gold->m_atlas), gold);
+    EXPECT_EQ(IconHelper::GetIcon(8), nullptr);
+    EXPECT_EQ(Log::ErrorCount(), 0);
+
+    IconHelper::AddIconData(2010001, "other", "Elsewhere");
+    EXPECT_EQ(IconHelper::GetIcon(2010001), gold);
+    EXPECT_THAT(Logged(), HasSubstr("icon:other,atlas:Elsewhere\n数据2,id:2010001,icon:" + gold->m_icon));
+}
+
+TEST_F(Icons, ATargetChangesOnlyForAnotherSpriteThatLoads) {
+    const auto renderer = LoadObjects("[{name: Sign, SpriteRenderer: {}}]")->GetComponent<SpriteRenderer>();
+    Sprite copy;
+    copy.SetName("coin(Clone)");
+    renderer->SetSprite(&copy);
+
+    IconExcelData coin(1, "coin", "Nowhere");
+    IconHelper::LoadSprite(renderer, &coin);
+    EXPECT_EQ(Log::ErrorCount(), 0) << "it is shown already";
+
+    IconExcelData gem(2, "gem", "Nowhere");
+    IconHelper::LoadSprite(renderer, &gem);
+    EXPECT_THAT(Logged(), HasSubstr("加载Sprite错误 iconName = gem spriteAtlasABPath = Nowhere"));
+    EXPECT_EQ(renderer->GetSprite()->Name(), "coin(Clone)");
+
+    Sprite loaded;
+    loaded.SetName("gem");
+    gem.m_sprite = &loaded;
+    IconHelper::LoadSprite(renderer, &gem);
+    EXPECT_EQ(renderer->GetSprite()->Name(), "gem");
+}
+
+} // namespace
+} // namespace game
