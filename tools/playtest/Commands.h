@@ -8,5 +8,7 @@ namespace playtest {
 void AddRunCommands(Playtest& playtest);
 /// press, release, tap and shot. Pressing a finger that is down moves it.
 void AddScreenCommands(Playtest& playtest);
+/// switch.
+void AddStateCommands(Playtest& playtest);
 
 } // namespace playtest

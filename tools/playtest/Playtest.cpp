@@ -75,7 +75,7 @@ Playtest::Playtest(Options options) : m_options(std::move(options)), m_nextFrame
 
     // TODO(uikit): click, type, screen.
 
-    // TODO(framework): switch.
+    AddStateCommands(*this);
 
     AddRunCommands(*this);
     game::StartGame(m_options.engine);

@@ -41,6 +41,14 @@ bool HasWindow() {
     return SDL_WasInit(SDL_INIT_VIDEO) != 0;
 }
 
+/// Null where there is nothing that can shake.
+SDL_Haptic* Rumble() {
+    if (!HasWindow())
+        return nullptr;
+    static SDL_Haptic* const device = OpenRumble();
+    return device;
+}
+
 } // namespace
 
 DesktopHost::DesktopHost(const std::filesystem::path& dataFolder)
@@ -66,12 +74,14 @@ ESystemLanguage DesktopHost::SystemLanguage() const {
     return language == "en" ? ESystemLanguage::English : ESystemLanguage::Other;
 }
 
-void DesktopHost::Vibrate(int milliseconds) {
-    if (!HasWindow() || milliseconds <= 0)
-        return;
-    static SDL_Haptic* const device = OpenRumble();
-    if (device)
-        SDL_HapticRumblePlay(device, 0.5f, milliseconds);
+void DesktopHost::Vibrate(int milliseconds, int intensity) {
+    if (milliseconds > 0 && Rumble())
+        SDL_HapticRumblePlay(Rumble(), static_cast<float>(std::clamp(intensity, 0, 100)) / 100, milliseconds);
+}
+
+void DesktopHost::CancelVibration() {
+    if (Rumble())
+        SDL_HapticRumbleStop(Rumble());
 }
 
 void DesktopHost::KeepScreenAwake(bool awake) {

@@ -13,7 +13,8 @@ public:
     std::filesystem::path PersistentDataPath() const override { return m_dataFolder; }
     Preferences& Prefs() override { return m_preferences; }
     ESystemLanguage SystemLanguage() const override;
-    void Vibrate(int milliseconds) override;
+    void Vibrate(int milliseconds, int intensity) override;
+    void CancelVibration() override;
     void KeepScreenAwake(bool awake) override;
     void OpenUrl(const std::string& url) override;
     std::optional<std::string> SecretKey() override;

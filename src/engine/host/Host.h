@@ -26,7 +26,9 @@ public:
     virtual Preferences& Prefs() = 0;
     virtual ESystemLanguage SystemLanguage() const = 0;
 
-    virtual void Vibrate(int milliseconds) = 0;
+    /// `intensity` runs from 0 to 100.
+    virtual void Vibrate(int milliseconds, int intensity) = 0;
+    virtual void CancelVibration() = 0;
     virtual void KeepScreenAwake(bool awake) = 0;
     /// Shows an http or https address in the user's browser.
     virtual void OpenUrl(const std::string& url) = 0;

@@ -34,10 +34,10 @@ void VibrateHelper::SetIsVibrateOn(bool on) {
     if (on)
         Current().ClearThrottle();
     else
-        Host::Current().Vibrate(0); // TODO(framework): CancelVibration, and the intensity below
+        Host::Current().CancelVibration();
 }
 
-void VibrateHelper::SetVibrator(float duration, bool force, [[maybe_unused]] int intensity) {
+void VibrateHelper::SetVibrator(float duration, bool force, int intensity) {
     Vibration& vibration = Current();
     if (!vibration.m_isVibrateOn)
         return;
@@ -52,7 +52,7 @@ void VibrateHelper::SetVibrator(float duration, bool force, [[maybe_unused]] int
     Debugger::Log("震动时间：{0} milliseconds = {1}", duration, milliseconds);
     if (milliseconds <= 0)
         return;
-    Host::Current().Vibrate(milliseconds);
+    Host::Current().Vibrate(milliseconds, intensity);
     vibration.m_lastVibrateDuration = duration;
     vibration.m_nextCanVibrateTime = now + duration;
 }

@@ -1,0 +1,99 @@
+#include "foundation/logging/Debugger.h"
+
+#include "foundation/logging/CmdLogger.h"
+#include "support/EngineTest.h"
+
+#include <fstream>
+#include <regex>
+#include <thread>
+
+namespace game {
+namespace {
+
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::Not;
+using testing::StartsWith;
+
+class DebuggerTest : public support::EngineTest {
+protected:
+    std::string LogFile() const { return Files::Read(DataFolder() / "Debug.log").value_or(""); }
+};
+
+std::string History() {
+    std::string history;
+    Debugger::GetHistory(history);
+    return history;
+}
+
+TEST_F(DebuggerTest, ReplacesTheLastRunsFileWithStampedLinesThatPassTheirSwitch) {
+    std::ofstream(DataFolder() / "Debug.log") << "the last run";
+    Debugger::Log("dropped");
+    Debugger::LogWarning("dropped {0}", 1);
+    Debugger::LogWithTime("dropped", ELogType::Assert);
+    Debugger::LogDebug("gold {0}", 5);
+    Debugger::logSwitch = true;
+    Debugger::Log("as it stands {0}");
+    Log::Info("from the engine");
+
+    const std::string unstamped = std::regex_replace(LogFile(), std::regex(R"(\[\d\d:\d\d:\d\d\.\d{3}\]: )"), "@");
+    EXPECT_EQ(unstamped, "\xEF\xBB\xBF@gold 5\n@as it stands {0}\nfrom the engine\n");
+}
+
+TEST_F(DebuggerTest, FollowsAllButPlainMessagesWithTheirStack) {
+    std::vector<std::string> stacks;
+    Debugger::SetOnLogCallBack([&](const auto&, const std::string& stack, auto) { stacks.push_back(stack); });
+    Debugger::LogCallBack("plain", "unseen", ELogType::Log);
+    Debugger::SetThreadStack("worker");
+    Debugger::LogCallBack("java failed", "replaced", ELogType::Error);
+    EXPECT_FALSE(ConsoleMgr::IsOpen());
+    Debugger::LogCallBack("Java failed", "own", ELogType::Exception);
+    Debugger::SetOnLogCallBack({});
+
+    EXPECT_TRUE(ConsoleMgr::IsOpen());
+    EXPECT_THAT(LogFile(), EndsWith("plain\njava failed\nworker\nJava failed\nown\n"));
+    EXPECT_THAT(stacks, testing::ElementsAre("unseen", "worker", "own"));
+}
+
+TEST_F(DebuggerTest, RemembersTheLastSixteenMessages) {
+    for (int i = 1; i <= 17; ++i)
+        Debugger::LogCallBack(std::to_string(i), "", ELogType::Log);
+    EXPECT_THAT(History(), StartsWith("2\n3\n"));
+    EXPECT_THAT(History(), EndsWith("\n17\n"));
+}
+
+TEST_F(DebuggerTest, KeepsLinesWholeAcrossThreads) {
+    const std::string line(200, 'x');
+    {
+        const auto write = [&] {
+            for (int i = 0; i < 500; ++i)
+                Debugger::LogCallBack(line, "", ELogType::Log);
+        };
+        const std::jthread threads[]{std::jthread(write), std::jthread(write), std::jthread(write),
+                                     std::jthread(write)};
+    }
+    std::istringstream file(LogFile().substr(3));
+    int whole = 0;
+    for (std::string read; std::getline(file, read);)
+        whole += read == line;
+    EXPECT_EQ(whole, 2000);
+}
+
+TEST_F(DebuggerTest, GoesOnWithoutAFileThatCanBeWritten) {
+    std::filesystem::create_directory(DataFolder() / "Debug.log");
+    Debugger::LogError("nowhere to go");
+    EXPECT_THAT(History(), HasSubstr("nowhere to go"));
+}
+
+TEST_F(DebuggerTest, LeavesTheFileClosedAfterShuttingDown) {
+    Debugger::LogDebug("before");
+    Debugger::ShutDown();
+    Debugger::LogDebug("unheard");
+    Debugger::Start();
+    Debugger::LogDebug("after");
+    EXPECT_THAT(LogFile(), EndsWith("before\n"));
+    EXPECT_THAT(History(), testing::AllOf(Not(HasSubstr("unheard")), EndsWith("after\n")));
+}
+
+} // namespace
+} // namespace game

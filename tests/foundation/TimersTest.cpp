@@ -1,0 +1,94 @@
+#include "engine/Engine.h"
+#include "foundation/timers/TimersManager.h"
+#include "support/EngineTest.h"
+
+namespace game {
+namespace {
+
+struct Bell {
+    int rings = 0;
+    void Ring() { ++rings; }
+    void RingAndSetAgain() {
+        Ring();
+        TimersManager::SetTimer(GameObject::Find("Owner"), 0.01f, {this, &Bell::RingAndSetAgain});
+    }
+};
+
+class Timers : public support::EngineTest {
+protected:
+    Timers() { GameObject::Create("Timers")->AddComponent<TimersManager>(); }
+
+    static void RunSixteenths(int count) {
+        while (count-- > 0)
+            Engine::RunFrame(1.0 / 16);
+    }
+
+    Ref<GameObject> owner = GameObject::Create("Owner");
+    Bell bell;
+    TimerAction ring{&bell, &Bell::Ring};
+};
+
+TEST_F(Timers, StillRingWhenTheTimeLandsExactlyOnTheEnd) {
+    TimersManager::SetTimer(owner, 0.25f, ring);
+    RunSixteenths(4);
+    EXPECT_EQ(TimersManager::RemainingTime(ring), 0);
+    EXPECT_EQ(bell.rings, 0);
+    RunSixteenths(1);
+    EXPECT_EQ(bell.rings, 1);
+    EXPECT_FALSE(TimersManager::IsTimerActive(ring));
+    EXPECT_EQ(TimersManager::ElapsedTime(ring), -1);
+}
+
+TEST_F(Timers, MakeEveryCallThatALongFrameLeftOwing) {
+    TimersManager::SetTimer(owner, 0.01f, 3, ring);
+    for (const int rings : {1, 2, 3, 3}) {
+        RunSixteenths(1);
+        EXPECT_EQ(bell.rings, rings);
+    }
+}
+
+TEST_F(Timers, ReplaceTheOlderTimerOfAnActionEvenFromWithinIt) {
+    TimersManager::SetTimer(owner, 0.01f, ring);
+    TimersManager::SetLoopableTimer(owner, 100, ring);
+    TimersManager::SetTimer(owner, 0, ring);
+    TimersManager::SetTimer(owner, 0.01f, {&bell, &Bell::RingAndSetAgain});
+    RunSixteenths(3);
+    EXPECT_EQ(bell.rings, 3);
+    EXPECT_EQ(TimersManager::RemainingTime(ring), 4294967296.f);
+}
+
+TEST_F(Timers, EndWithTheirOwner) {
+    auto plainOwner = std::make_shared<Bell>();
+    TimersManager::SetTimer(plainOwner, 0.1f, {&bell, &Bell::RingAndSetAgain});
+    TimersManager::SetTimer(owner, 0.1f, ring);
+    RunSixteenths(1);
+    plainOwner.reset();
+    DestroyNow(owner);
+    RunSixteenths(4);
+    EXPECT_EQ(bell.rings, 0);
+    EXPECT_FALSE(TimersManager::IsTimerActive(ring));
+}
+
+TEST_F(Timers, StandStillWhilePaused) {
+    TimersManager::SetTimer(owner, 1, ring);
+    Engine::NotifyPause(true);
+    RunSixteenths(2);
+    Engine::NotifyPause(false);
+    TimersManager::SetPaused(ring, true);
+    RunSixteenths(2);
+    TimersManager::SetPaused(ring, false);
+    RunSixteenths(1);
+    EXPECT_EQ(TimersManager::ElapsedTime(ring), 1.f / 16);
+}
+
+TEST_F(Timers, RaiseTheEventOfAnAuthoredTimer) {
+    auto timer = Read<Timer>(Value::Map({{"Interval", 0.05}, {"InfiniteLoops", true}}));
+    timer.m_Event = std::make_shared<Event<>>();
+    timer.m_Event->Add(&bell, &Bell::Ring);
+    TimersManager::AddTimers(owner, {timer, timer});
+    RunSixteenths(3);
+    EXPECT_EQ(bell.rings, 6);
+}
+
+} // namespace
+} // namespace game

@@ -1,0 +1,158 @@
+#include "foundation/logging/Debugger.h"
+#include "support/GameTest.h"
+
+namespace game {
+namespace {
+
+using testing::ContainsRegex;
+using testing::HasSubstr;
+using enum EGameStateType;
+
+std::string trace;
+
+/// Traces each operation as "A.enter", and fails in those that a test names.
+template <char Letter>
+struct Probe : GameSystem {
+    static inline std::set<std::string> failing;
+    static inline std::function<bool()> onEnter = [] { return false; };
+    static inline int updates = 0;
+
+    static void Note(const std::string& operation) {
+        trace += Format("{0}.{1} ", Letter, operation);
+        if (failing.contains(operation))
+            throw std::runtime_error("broken " + operation);
+    }
+    static Routine NoteAfterAFrame(std::string operation) {
+        co_await NextFrame{};
+        Note(operation);
+    }
+
+    Routine SysReadyCo() override { return NoteAfterAFrame("ready"); }
+    bool SysEnter() override { return Note("enter"), onEnter(); }
+    Routine SysEnterCo() override { return NoteAfterAFrame("entered"); }
+    void SysLeave() override { Note("leave"); }
+    void SysLastLeave() override { Note("last"); }
+    void OnStateChangeFinish() override { Note("finish"); }
+    void SysUpdate() override {
+        ++updates;
+        if (failing.contains("update"))
+            throw std::runtime_error("broken update");
+    }
+};
+
+using R = Probe<'R'>;
+using A = Probe<'A'>;
+using B = Probe<'B'>;
+using C = Probe<'C'>;
+using H = Probe<'H'>;
+using NeverCreated = Probe<'N'>;
+
+struct ProbedRoot : GameRoot {
+    const GameRootCfg& Config() const override {
+        static const GameRootCfg config(&GameRootCfg::CreateAll<R, A, B, C, H>,
+                                        {Root,
+                                         {typeid(R)},
+                                         {{Login, {typeid(A), typeid(B)}, {{PreLoad, {typeid(C)}}}},
+                                          {MainHome, {typeid(H)}},
+                                          {Shop, {typeid(NeverCreated)}}}});
+        return config;
+    }
+};
+
+class StateSwitch : public support::GameTest {
+protected:
+    StateSwitch() {
+        Debugger::logSwitch = true;
+        GameObject::Create("Root")->AddComponent<ProbedRoot>();
+        RunFrames();
+    }
+
+    static std::string Switch(EGameStateType state) {
+        trace.clear();
+        GameRoot::SwitchToState(state);
+        return trace;
+    }
+};
+
+TEST_F(StateSwitch, ChangesOnlyWhatLiesBelowTheSharedState) {
+    EXPECT_EQ(trace, "R.enter R.finish ");
+    EXPECT_EQ(Switch(PreLoad), "A.enter B.enter C.enter A.finish B.finish C.finish ");
+    EXPECT_EQ(GameRoot::GetGameSystem<B>()->EnableInState(), Login);
+    EXPECT_EQ(Switch(PreLoad), "");
+
+    const auto note = [](std::string name) {
+        return
+            [name](auto to, auto from) { trace += Format("{0}({1},{2},{3}) ", name, to, from, GameRoot::CurState()); };
+    };
+    GameRoot::OnPreStateChange().Add(note("pre"));
+    GameRoot::OnStateChange().Add(note("mid"));
+    GameRoot::OnPostStateChange().Add(note("post"));
+    EXPECT_EQ(Switch(MainHome), "pre(MainHome,PreLoad,PreLoad) C.leave A.leave B.leave mid(MainHome,PreLoad,PreLoad) "
+                                "H.enter C.last A.last B.last H.finish post(MainHome,PreLoad,MainHome) ");
+    EXPECT_EQ(GameRoot::PreState(), PreLoad);
+    EXPECT_FALSE(GameRoot::GetGameSystem<B>()->SysEnabled());
+}
+
+TEST_F(StateSwitch, WaitsForItsSystemsWhileLaterRequestsQueue) {
+    Switch(MainHome);
+    GameRoot::GetGameSystem<A>()->SetSysNeedReady(true);
+    B::onEnter = [] { return GameRoot::SwitchToState(Root), true; };
+
+    EXPECT_EQ(Switch(PreLoad), "");
+    RunFrames();
+    EXPECT_EQ(trace, "A.ready H.leave A.enter B.enter ");
+    EXPECT_EQ(GameRoot::CurState(), MainHome);
+    RunFrames();
+    EXPECT_EQ(std::tuple(H::updates, A::updates, B::updates, C::updates), std::tuple(1, 1, 0, 0));
+    EXPECT_THAT(trace, HasSubstr("B.entered C.enter H.last A.finish B.finish C.finish C.leave"));
+    EXPECT_EQ(GameRoot::CurState(), Root);
+}
+
+TEST_F(StateSwitch, GoesOnPastASystemThatFails) {
+    Switch(MainHome);
+    H::failing = {"leave"};
+    A::failing = {"enter", "finish", "update"};
+    GameRoot::OnStateChange().Add([](auto, auto) { throw std::runtime_error("broken listener"); });
+    EXPECT_EQ(Switch(Login), "H.leave A.enter B.enter H.last A.finish B.finish ");
+    RunFrames(2);
+    EXPECT_EQ(std::pair(A::updates, B::updates), std::pair(2, 2));
+    for (const char* line : {"'s SysLeave: .*broken leave", "'s SysEnter: .*broken enter",
+                             "'s SysUpdate: .*broken update", "Exception in OnStateChange: .*broken listener"})
+        EXPECT_THAT(Logged(), ContainsRegex(line));
+}
+
+TEST_F(StateSwitch, LogsASwitchThatFailsAndTakesTheNext) {
+    GameRoot::GetGameSystem<A>()->SetSysNeedReady(true);
+    A::failing = {"ready"};
+    for (const EGameStateType state : {Login, Bag, Shop, MainHome})
+        GameRoot::SwitchToState(state);
+    RunFrames();
+    EXPECT_EQ(GameRoot::CurState(), MainHome);
+    EXPECT_EQ(GameRoot::PreState(), Root);
+    EXPECT_EQ(Log::ErrorCount(), 3);
+    EXPECT_THAT(Logged(), HasSubstr("Config don't contains Bag"));
+    EXPECT_THAT(Logged(), HasSubstr("SystemMap.ContainsKey("));
+}
+
+using RootConfiguration = support::GameTest;
+
+TEST_F(RootConfiguration, RefusesAStateThatOccursTwice) {
+    EXPECT_THROW(GameRootCfg(&GameRootCfg::CreateAll<>, {Root, {}, {{Bag}, {Shop, {}, {{Bag}}}}}), std::logic_error);
+    EXPECT_THAT(Logged(), HasSubstr("same state already defined Bag"));
+}
+
+TEST_F(RootConfiguration, UsesThePlacedSystemAndCreatesTheOtherSixteen) {
+    EXPECT_FALSE(GameSystem::EventMgr());
+    StartSystems();
+    EXPECT_EQ(FindObjectsOfType<GameSystem>().size(), 17u);
+    EXPECT_EQ(GameSystem::EventMgr()->Owner().Path(), "GameRoot/EventManager");
+    ForEachEnumerator<EGameStateType>([](std::string_view, EGameStateType state) {
+        for (const GameState* node : GameRootCfg::Game().PathTo(state)) {
+            for (const std::type_info& type : node->m_systems)
+                EXPECT_TRUE(GameRoot::HaveSystemRegisted(type)) << TypeName(type);
+        }
+    });
+}
+
+} // namespace
+} // namespace game

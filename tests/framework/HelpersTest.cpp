@@ -1,0 +1,71 @@
+#include "framework/helpers/FloatValues.h"
+#include "framework/helpers/GameLayerManager.h"
+#include "framework/helpers/PropertyData.h"
+#include "framework/helpers/VE3Zuduze.h"
+#include "support/EngineTest.h"
+
+namespace game {
+namespace {
+
+using testing::ElementsAre;
+
+using Helpers = support::EngineTest;
+
+TEST(ThrownArc, RisesToItsHeightHalfwayAndStaysFinite) {
+    const Vec3 start{1, 0, 0}, end{11, 0, 0};
+    EXPECT_EQ(VE3Zuduze::GetProPosition(start, end, 2, 1, 0.25f), Vec3(2.5f, 1.5f, 0));
+    EXPECT_EQ(VE3Zuduze::GetProPosition(start, end, 2, 2, 1), Vec3(5, 2, 0));
+    EXPECT_EQ(VE3Zuduze::GetProPosition(start, start, 2, 1, 0.5f), Vec3(0, 2, 0));
+    EXPECT_EQ(VE3Zuduze::GetProPosition(start, end, 2, 0, 0), end - start);
+}
+
+TEST(Lists, DifferAndAreDrawnFromWithoutRepeats) {
+    EXPECT_THAT(VE3Zuduze::FindDifference<int>({1, 2, 2, 3}, {3, 4, 4}), ElementsAre(1, 2, 4));
+    EXPECT_THAT(VE3Zuduze::GetRandomList<int>({3, 1, 2}, 3), ElementsAre(3, 1, 2));
+    EXPECT_THAT(VE3Zuduze::GetRandomList<int>({3, 1, 2}, -1), ElementsAre());
+    EXPECT_THAT(VE3Zuduze::GetRandomList<int>({7, 7, 7}, 2), ElementsAre(7));
+    std::set<std::vector<int>> draws;
+    for (int i = 0; i < 200; ++i)
+        draws.insert(VE3Zuduze::GetRandomList<int>({1, 2, 3}, 2));
+    EXPECT_EQ(draws, (std::set<std::vector<int>>{{1, 2}, {1, 3}, {2, 1}, {2, 3}, {3, 1}, {3, 2}}));
+}
+
+TEST(Sums, ReplaceAContributionAndBoundTheTotal) {
+    FloatValues gold;
+    gold.SetValue(EFloatValueType::GoldBase, 1);
+    gold.SetValue(EFloatValueType::GoldTabUpgrade, 0.5f);
+    gold.SetValue(EFloatValueType::GoldTabUpgrade, 0.25f);
+    EXPECT_EQ(gold.CurrentValue(), 1.25f);
+
+    PropertyData_Int strength;
+    strength.SetValue(3, -5, 0);
+    EXPECT_EQ(strength.TotalValue(), 0);
+    strength.SetValue(INT32_MAX, 5, 0);
+    EXPECT_EQ(strength.TotalValue(), INT32_MAX);
+}
+
+TEST_F(Helpers, ActOnAWholeHierarchy) {
+    const Ref<GameObject> root = LoadObjects(R"(
+        - name: Root
+          Rigidbody: {mass: 1}
+          children:
+            - {name: A, Rigidbody: {mass: 2}, children: [{name: B}]}
+            - {name: Off, active: false, Rigidbody: {mass: 4}})");
+    const int booty = Layers::NameToLayer(GameLayerManager::GetLayerName(EGameLayer::Booty));
+    VE3Zuduze::SetLayer(root, booty);
+    std::vector<std::string> paths;
+    for (const Ref<Transform>& node : VE3Zuduze::GetAllChildren(root->GetTransform())) {
+        paths.push_back(VE3Zuduze::GetHierarchyPath(node));
+        EXPECT_EQ(node->Owner().Layer(), booty);
+    }
+    EXPECT_THAT(paths, ElementsAre("/A", "/A/B", "/Off", ""));
+    EXPECT_EQ(VE3Zuduze::GetTotalMass(root), 3);
+
+    VE3Zuduze::DestroyChildren(root->GetTransform());
+    EXPECT_EQ(root->GetTransform().ChildCount(), 2);
+    RunFrames();
+    EXPECT_EQ(root->GetTransform().ChildCount(), 0);
+}
+
+} // namespace
+} // namespace game

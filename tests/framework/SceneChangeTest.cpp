@@ -1,0 +1,76 @@
+#include "framework/scenes/SceneChangeController.h"
+#include "support/GameTest.h"
+
+namespace game {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class SceneChange : public support::GameTest {
+protected:
+    SceneChange() { StartSystems(); }
+
+    static SceneChangeController& Changer() { return SceneChangeController::Instance(); }
+
+    /// A hook that notes its name and the scenes that are loaded when it runs.
+    std::function<void()> Noting(std::string name) {
+        return [this, name] { notes.push_back(name + testing::PrintToString(LoadedScenes())); };
+    }
+
+    std::vector<std::string> notes;
+};
+
+Routine AfterASecond(std::function<void()> action) {
+    co_await Seconds{1};
+    action();
+}
+
+TEST_F(SceneChange, ReplacesEverySceneBehindTheLoadingScreenAndRunsItsHooksInOrder) {
+    Changer().m_loadSceneMidAction = Noting("mid");
+    Changer().m_loadSceneFinish = Noting("loaded");
+    Changer().m_asyncLoadSceneFinish = AfterASecond(Noting("awaited"));
+    Changer().m_finish = Noting("finish");
+    Changer().StartChange({"ReStart"});
+    FinishSceneChange();
+    EXPECT_THAT(notes, ElementsAre(R"(mid{ "LoadingScene" })", R"(loaded{ "LoadingScene", "ReStart" })",
+                                   R"(awaited{ "LoadingScene", "ReStart" })", R"(finish{ "ReStart" })"));
+    EXPECT_EQ(Scenes::Active()->Name(), "ReStart");
+
+    notes.clear();
+    Changer().StartChange({"ReStart"});
+    FinishSceneChange();
+    EXPECT_THAT(notes, ElementsAre(R"(mid{ "LoadingScene" })"));
+    EXPECT_EQ(Log::ErrorCount(), 0) << Logged();
+}
+
+TEST_F(SceneChange, CompletesThoughAHookFailsAndASceneIsMissing) {
+    Changer().m_loadSceneFinish = [] { throw std::runtime_error("broken hook"); };
+    Changer().m_finish = Noting("finish");
+    Changer().StartChange({"Nowhere", "ReStart"});
+    FinishSceneChange();
+    EXPECT_THAT(notes, ElementsAre(R"(finish{ "ReStart" })"));
+    EXPECT_THAT(Logged(), HasSubstr("Nowhere"));
+    EXPECT_THAT(Logged(), testing::ContainsRegex("加载场景结束前,回调报错,.*broken hook"));
+}
+
+TEST_F(SceneChange, CompletesWithoutALoadingScene) {
+    Changer().m_loadingSceneName = "Nowhere";
+    Changer().StartChange({"ReStart"});
+    FinishSceneChange();
+    EXPECT_THAT(LoadedScenes(), ElementsAre("ReStart"));
+}
+
+TEST_F(SceneChange, LetsAChangeAskedForMeanwhileFollowWithItsOwnHooks) {
+    Changer().m_loadSceneFinish = [this] {
+        Changer().m_finish = Noting("second");
+        Changer().StartChange({"Nowhere"});
+    };
+    Changer().m_finish = Noting("first");
+    Changer().StartChange({"ReStart"});
+    FinishSceneChange();
+    EXPECT_THAT(notes, ElementsAre(R"(first{ "ReStart" })", "second{}"));
+}
+
+} // namespace
+} // namespace game

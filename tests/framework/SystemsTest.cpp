@@ -1,0 +1,87 @@
+#include "engine/host/kits/AnalyticsKits.h"
+#include "engine/host/kits/CrashReporter.h"
+#include "foundation/logging/Debugger.h"
+#include "framework/helpers/VE3Zuduze.h"
+#include "framework/root/SetupGame.h"
+#include "player/GameSaver.h"
+#include "support/GameTest.h"
+
+namespace game {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::StartsWith;
+using enum EGameStateType;
+
+class Systems : public support::GameTest {
+protected:
+    Systems() {
+        GameRoot::OnPostStateChange().Add([this](EGameStateType state, auto) { states.push_back(state); });
+    }
+
+    static ObjLevelManager& Levels() { return GameSaver::Instance().Recoder.m_levelMgr; }
+    static const std::deque<std::string>& Reports() { return DesktopAnalyticsRecord().Lines(); }
+
+    std::vector<EGameStateType> states;
+};
+
+TEST_F(Systems, TakeANewPlayerStraightIntoTheFirstLevel) {
+    StartGame();
+    EXPECT_THAT(states, ElementsAre(Root, MainHome, Game));
+    EXPECT_EQ(Levels().m_lastSelectLevel, kFirstLevelId);
+    EXPECT_THAT(Reports(), Contains("account.Event(LevelStart, level=1021000)"));
+}
+
+TEST_F(Systems, RestartALevelByWayOfAnEmptyScene) {
+    StartGame();
+    const support::EventLog log{EEventType::StartLevel, EEventType::ReStartLevel};
+    VE3Zuduze::ReStartLevel(*Levels().GetLevelData(1020100));
+    ASSERT_TRUE(RunUntil([] { return bool(Scenes::Find("ReStart")); }));
+    EXPECT_EQ(Levels().m_lastSelectLevel, kFirstLevelId);
+    FinishSceneChange();
+
+    EXPECT_THAT(states, ElementsAre(Root, MainHome, Game, ReStartGame, Game));
+    EXPECT_THAT(log.Keys(), ElementsAre(EEventType::ReStartLevel, EEventType::StartLevel));
+    EXPECT_EQ(Levels().m_lastSelectLevel, 1020100);
+    EXPECT_THAT(Reports(), Contains("account.Event(LevelStart, level=1020100)").Times(2));
+}
+
+TEST_F(Systems, StayAtHomeWhenNoLevelIsSelectedAndReportTheAccountOnlyOnce) {
+    StartGame();
+    VE3Zuduze::GoToHomeScene();
+    FinishSceneChange();
+    EXPECT_THAT(states, ElementsAre(Root, MainHome, Game, MainHome));
+    EXPECT_THAT(Reports(), Contains(StartsWith("account.ReportAccount")).Times(1));
+}
+
+TEST_F(Systems, HearTheirEventsInEveryState) {
+    StartGame();
+    const support::EventLog log{EEventType::Achievement_Update};
+    GameSystem::EventMgr()->TriggerEvent(GameEvent(EEventType::Achievement_Receive));
+    GameSystem::EventMgr()->TriggerEvent(GameEvent(EEventType::Sign_Hide));
+    EXPECT_EQ(log.Events().size(), 1u);
+    EXPECT_THAT(states, ElementsAre(Root, MainHome, Game, MainHome, Game));
+}
+
+using StartUp = support::GameTest;
+
+TEST_F(StartUp, PassesErrorsToTheCrashReporterAndLogsThemOnce) {
+    StartSystems();
+    Debugger::LogDebug("all is well");
+    Debugger::LogError("out of fuel");
+    EXPECT_THAT(DesktopCrashRecord().Lines(), ElementsAre("Start()", HasSubstr("out of fuel")));
+    const std::string file = Files::Read(DataFolder() / "Debug.log").value();
+    EXPECT_EQ(file.find("out of fuel"), file.rfind("out of fuel"));
+}
+
+TEST_F(StartUp, PreparesNothingWithoutTheAppObject) {
+    GameObject::Create("Setup")->AddComponent<SetupGame>();
+    RunFrames();
+    EXPECT_THAT(Logged(), HasSubstr("Game Obj _AppObject is not exist! Exit this game"));
+    EXPECT_THAT(DesktopCrashRecord().Lines(), ElementsAre());
+}
+
+} // namespace
+} // namespace game
