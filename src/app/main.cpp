@@ -1,4 +1,5 @@
 #include "app/Game.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/core/Log.h"
 #include "engine/window/Window.h"
 
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
 
     try {
         engine::Window window("Tovalund");
+        const engine::AudioDevice audio;
         game::StartGame(options);
         window.Run();
         engine::Engine::Quit();

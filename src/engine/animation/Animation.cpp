@@ -2,6 +2,7 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 
 namespace engine {
 
@@ -110,6 +111,10 @@ bool Animation::IsPlaying(std::string_view name) {
     return state && state->m_isPlaying;
 }
 
+bool Animation::PosedThisFrame() const {
+    return m_lastPosedFrame == Time::FrameCount();
+}
+
 void Animation::EnableStep() {
     AnimationDriver::EnableStep();
     if (m_playAutomatically && Clip())
@@ -130,6 +135,7 @@ void Animation::Advance(float seconds) {
     for (AnimationState* state : PlayingByLayer()) {
         const bool goesOn = state->m_clip->Advance(state->time, seconds * state->speed, state->Loops(), m_passedEvents);
         m_pose.Blend(Bound(*state), state->time);
+        m_lastPosedFrame = Time::FrameCount();
         if (goesOn)
             continue;
         // A clip shorter than its fade still ends in its last pose.

@@ -71,6 +71,8 @@ public:
 
     bool IsPlaying() const;
     bool IsPlaying(std::string_view name);
+    /// Unlike `IsPlaying`, true too in the frame in which the last clip reached its end.
+    bool PosedThisFrame() const;
 
     void EnableStep() override;
     void DisableStep() override;
@@ -87,6 +89,7 @@ private:
     bool m_playAutomatically = false;
 
     std::deque<AnimationState> m_states;
+    int64_t m_lastPosedFrame = -1;
 
     AUTHORED_FIELDS(Animation, Component, m_clips, m_clip, m_playAutomatically)
 };

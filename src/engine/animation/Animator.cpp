@@ -9,6 +9,12 @@ constexpr float kSecondsToSetOff = 0.12f;
 
 } // namespace
 
+void Animator::SetController(Ref<AnimatorController> controller) {
+    m_controller = controller;
+    m_layers.clear();
+    m_isStarted = false;
+}
+
 void Animator::SetTrigger(std::string_view trigger) {
     ResetTrigger(trigger);
     m_triggers.emplace_back(trigger);

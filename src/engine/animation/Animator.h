@@ -10,6 +10,8 @@ namespace engine {
 class Animator final : public AnimationDriver {
 public:
     Ref<AnimatorController> Controller() const { return m_controller; }
+    /// Starts afresh with it.
+    void SetController(Ref<AnimatorController> controller);
 
     /// A trigger stays set until the animator next runs. One that no state answers to is dropped then.
     void SetTrigger(std::string_view trigger);
