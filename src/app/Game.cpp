@@ -4,6 +4,7 @@
 #include "foundation/logging/Debugger.h"
 #include "framework/FrameworkTypes.h"
 #include "player/PlayerTypes.h"
+#include "ui/WidgetTypes.h"
 
 namespace game {
 
@@ -12,6 +13,7 @@ void RegisterAllTypes() {
     RegisterFoundationTypes();
     RegisterFrameworkTypes();
     RegisterPlayerTypes();
+    RegisterWidgetTypes();
 }
 
 void StartGame(const engine::EngineOptions& options) {

@@ -11,8 +11,13 @@
 #include "engine/input/Input.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/scene/Lifecycle.h"
+#include "engine/ui/CanvasWalk.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/LayoutDriver.h"
+#include "engine/ui/UiTypes.h"
 
 #include <random>
 
@@ -47,7 +52,7 @@ void RunFixedStep() {
 void Engine::RegisterTypes() {
     RegisterAssets<TextAsset>();
     RegisterRenderTypes();
-    // TODO(uikit): RegisterUiTypes();
+    RegisterToolkitTypes();
     RegisterAnimationTypes();
     RegisterAudioTypes();
     Physics::RegisterTypes();
@@ -67,6 +72,7 @@ void Engine::Start(const EngineOptions& options) {
     Random::Seed(options.seed ? *options.seed : std::random_device()());
     if (options.virtualClock)
         Time::MakeVirtual(kVirtualDate);
+    Graphics::SetCanvasPainter(PaintCanvases);
     TheState().running = true;
 }
 
@@ -78,7 +84,7 @@ void Engine::RunFrame(double seconds, void (*draw)()) {
     const int fixedSteps = Time::BeginFrame(seconds);
     Operation::AdvanceAll();
     InputFeed::BeginFrame();
-    // TODO(uikit): pointer events.
+    EventSystem::Dispatch();
     Lifecycle::RunFirstFrameSteps();
     TheState().physicsTime = {};
     for (int step = 0; step < fixedSteps; ++step)
@@ -88,7 +94,7 @@ void Engine::RunFrame(double seconds, void (*draw)()) {
     Navigation::Step(Time::Delta());
     AnimationDriver::AdvanceAll();
     Lifecycle::RunLateSteps();
-    // TODO(uikit): layout.
+    LayoutDriver::RunAll();
     if (draw)
         draw();
     Routines::Resume(Wait::EStage::EndOfFrame);

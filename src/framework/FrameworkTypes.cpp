@@ -9,6 +9,7 @@
 #include "framework/root/SetupGame.h"
 #include "framework/scenes/SceneChangeController.h"
 #include "framework/systems/CommonToolManager.h"
+#include "ui/popups/PopoutMgr.h"
 
 namespace game {
 

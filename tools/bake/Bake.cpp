@@ -2,6 +2,7 @@
 
 #include "app/Game.h"
 #include "bake/Animations.h"
+#include "bake/Icons.h"
 #include "bake/Materials.h"
 #include "bake/Sounds.h"
 #include "bake/Templates.h"
@@ -34,7 +35,7 @@ constexpr void (*kSteps[])(Bakery&) = {
 
     BakeMaterials,
 
-    // TODO(uikit): icons.
+    BakeIcons, BakeFonts,
 
     BakeAnimations, BakeSounds,
 

@@ -10,5 +10,7 @@ void AddRunCommands(Playtest& playtest);
 void AddScreenCommands(Playtest& playtest);
 /// switch.
 void AddStateCommands(Playtest& playtest);
+/// click, type and screen.
+void AddUiCommands(Playtest& playtest);
 
 } // namespace playtest

@@ -72,8 +72,7 @@ Playtest::Playtest(Options options) : m_options(std::move(options)), m_nextFrame
     m_options.engine.virtualClock = true;
     Screen::SetSize(m_options.width, m_options.height);
     AddScreenCommands(*this);
-
-    // TODO(uikit): click, type, screen.
+    AddUiCommands(*this);
 
     AddStateCommands(*this);
 

@@ -1,40 +1,44 @@
 #include "engine/animation/AnimatedProperty.h"
 
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 
 namespace engine {
 
 namespace {
 
-[[maybe_unused]] Vec4 Pack(float value) {
+Vec4 Pack(float value) {
     return Vec4(value);
 }
-[[maybe_unused]] Vec4 Pack(Vec2 value) {
+Vec4 Pack(Vec2 value) {
     return {value, 0, 0};
 }
-[[maybe_unused]] Vec4 Pack(Vec3 value) {
+Vec4 Pack(Vec3 value) {
     return {value, 0};
 }
-[[maybe_unused]] Vec4 Pack(Quat value) {
+Vec4 Pack(Quat value) {
     return ToVec4(value);
 }
-[[maybe_unused]] Vec4 Pack(Color value) {
+Vec4 Pack(Color value) {
     return value.ToVec4();
 }
 
-[[maybe_unused]] void Unpack(Vec4 packed, float& value) {
+void Unpack(Vec4 packed, float& value) {
     value = packed.x;
 }
-[[maybe_unused]] void Unpack(Vec4 packed, Vec2& value) {
+void Unpack(Vec4 packed, Vec2& value) {
     value = packed;
 }
-[[maybe_unused]] void Unpack(Vec4 packed, Vec3& value) {
+void Unpack(Vec4 packed, Vec3& value) {
     value = packed;
 }
-[[maybe_unused]] void Unpack(Vec4 packed, Quat& value) {
+void Unpack(Vec4 packed, Quat& value) {
     value = ToQuat(packed);
 }
-[[maybe_unused]] void Unpack(Vec4 packed, Color& value) {
+void Unpack(Vec4 packed, Color& value) {
     value = Color::From(packed);
 }
 
@@ -74,10 +78,19 @@ using enum EAnimatedProperty;
 
 /// Of those for one property, the first whose component the object has is taken.
 constexpr Provider kProviders[] = {
+    {position, Through<RectTransform, &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition>},
     {position, Through<Transform, &Transform::LocalPosition, &Transform::SetLocalPosition>},
     {rotation, Through<Transform, &Transform::LocalRotation, &Transform::SetLocalRotation>},
     {scale, Through<Transform, &Transform::LocalScale, &Transform::SetLocalScale>},
     {active, ActiveFlag},
+    {size, Through<RectTransform, &RectTransform::SizeDelta, &RectTransform::SetSizeDelta>},
+    {color, Through<Graphic, &Graphic::GetColor, &Graphic::SetColor>},
+    {color, Through<Renderer, &Renderer::GetColor, &Renderer::SetColor>},
+    {alpha, Through<CanvasGroup, &CanvasGroup::Alpha, &CanvasGroup::SetAlpha>},
+    {alpha, AlphaOfColor<Graphic>},
+    {alpha, AlphaOfColor<Renderer>},
+    {fill, Through<Image, &Image::FillAmount, &Image::SetFillAmount>},
+    {fieldOfView, Through<Camera, &Camera::FieldOfView, &Camera::SetFieldOfView>},
 };
 
 } // namespace

@@ -50,6 +50,9 @@ private:
     int m_sortingOrder = 0;
     Vec2 m_referenceSize{1080, 1920};
 
+    Mat4 m_pose{0};
+    uint32_t m_posedVersion = 0;
+
     AUTHORED_FIELDS(Canvas, LayoutDriver, m_renderMode, m_camera, m_planeDistance, m_sortingOrder, m_referenceSize)
 };
 

@@ -5,7 +5,6 @@
 namespace engine {
 
 class DrawList;
-class Graphic;
 
 /// What the objects above a UI object, and its own groups, masks and controls, do to it.
 struct UiContext {
@@ -16,6 +15,13 @@ struct UiContext {
     /// The squeeze of pressed buttons, in world space. It shows, but moves nothing.
     Mat4 squeeze{1};
 };
+
+/// The object's `T`, if it has one that is switched on.
+template <class T>
+T* FindRunning(const GameObject& object) {
+    T* component = object.FindComponent<T>();
+    return component && component->IsActiveAndEnabled() ? component : nullptr;
+}
 
 using UiVisitor = std::function<void(GameObject&, const UiContext&)>;
 

@@ -41,7 +41,6 @@ private:
     };
 
     const Font& FontInUse() const { return m_font ? *m_font : Font::Default(); }
-    void AddCoats(UiMesh& mesh) const;
     void AddCoat(UiMesh& mesh, const Coat& coat) const;
     void AddGlyph(UiMesh& mesh, const ShapedGlyph& glyph, Vec2 pen, const Coat& coat) const;
 

@@ -6,17 +6,17 @@
 #include "framework/helpers/DoubleTool.h"
 #include "framework/helpers/VE3Zuduze.h"
 #include "framework/systems/CommonToolManager.h"
+#include "ui/popups/PopoutMgr.h"
+#include "ui/widgets/BasicWidgets.h"
 
 namespace game {
 namespace {
 
-std::string Translated(const std::string& source) {
-    return source; // TODO(screens): VormiTextLocalization::GetTranslageText(source)
-}
-
 Ref<Material> GrayMaterial() {
-    return {}; // TODO(screens): GameSystem::ToolSys()->m_popoutMgr->m_popoutResources->m_uiTools->m_grayMaterial, each
-               // may be missing
+    const Ref<CommonToolManager> system = GameSystem::ToolSys();
+    const Ref<PopoutResources> resources =
+        system && system->m_popoutMgr ? system->m_popoutMgr->m_popoutResources : nullptr;
+    return resources && resources->m_uiTools ? resources->m_uiTools->m_grayMaterial : nullptr;
 }
 
 void SetShown(Ref<CanvasGroup> group, bool shown) {
@@ -38,8 +38,9 @@ void VE3Zuduze::SetText(Ref<Label> label, double number) {
     SetText(label, DoubleTool::ToStringUnit(number));
 }
 
-void VE3Zuduze::SetText([[maybe_unused]] Ref<VormiText> label, [[maybe_unused]] const std::string& text) {
-    // TODO(screens): if (label) label->SetText(text);
+void VE3Zuduze::SetText(Ref<VormiText> label, const std::string& text) {
+    if (label)
+        label->SetText(text);
 }
 
 void VE3Zuduze::SetText(Ref<VormiText> label, double number) {
@@ -48,8 +49,8 @@ void VE3Zuduze::SetText(Ref<VormiText> label, double number) {
 
 std::string VE3Zuduze::ComposeTranslated(std::string_view format, std::vector<FormatArg> args) {
     for (FormatArg& arg : args)
-        arg = Translated(arg.ToText());
-    return FormatArgs(Translated(std::string(format)), args);
+        arg = VormiTextLocalization::GetTranslageText(arg.ToText());
+    return FormatArgs(VormiTextLocalization::GetTranslageText(std::string(format)), args);
 }
 
 void VE3Zuduze::SetValue(Ref<Slider> slider, float value) {

@@ -1,5 +1,7 @@
 #include "framework/systems/CommonToolManager.h"
 
+#include "ui/popups/PopoutMgr.h"
+
 namespace game {
 
 bool CommonToolManager::SysEnter() {
@@ -11,7 +13,8 @@ void CommonToolManager::Init() {
     if (!m_timeMgr)
         m_timeMgr = CommonTimeMgr::Instance();
     m_timeMgr->Init(m_timeMgr->GetTimeStamp());
-    // TODO(screens): if (m_popoutMgr) m_popoutMgr->InitSelf();
+    if (m_popoutMgr)
+        m_popoutMgr->InitSelf();
 }
 
 } // namespace game

@@ -14,9 +14,9 @@ public:
     void Init();
 
     Ref<CommonTimeMgr> m_timeMgr;
-    Ref<PopoutMgr> m_popoutMgr; // TODO(screens): include PopoutMgr.h here, author this field, set it in Start.yaml
+    Ref<PopoutMgr> m_popoutMgr;
 
-    AUTHORED_FIELDS(CommonToolManager, Component, m_timeMgr)
+    AUTHORED_FIELDS(CommonToolManager, Component, m_timeMgr, m_popoutMgr)
 };
 
 } // namespace game

@@ -13,6 +13,7 @@
 #include "net/NetSys.h"
 #include "services/login/LoginSys.h"
 #include "services/payment/PaySys.h"
+#include "ui/popups/PopoutMgr.h"
 
 namespace game {
 namespace {

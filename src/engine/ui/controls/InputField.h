@@ -35,9 +35,11 @@ public:
 
 private:
     bool HasFocus() const { return Focused() == this; }
-    bool Accepts(char32_t character, std::u32string_view text) const;
+    bool IsDismissed() const;
+    bool Accepts(std::u32string_view text) const;
     void Insert(std::u32string& text, std::u32string_view typed);
     void ApplyKeys(std::u32string& text);
+    void MoveCaret(size_t index);
     void Show();
     void ShowCaret(float offset);
 
@@ -49,7 +51,7 @@ private:
     Ref<RectTransform> m_caret;    ///< A child of the label, anchored to its left.
 
     size_t m_caretIndex = 0;
-    double m_lastEditAt = 0;
+    double m_caretMovedAt = 0;
     Event<const std::string&> m_onValueChanged;
     Event<const std::string&> m_onEndEdit;
 

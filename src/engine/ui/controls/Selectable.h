@@ -23,6 +23,7 @@ public:
 
     const ColorBlock& Colors() const { return m_colors; }
     void SetColors(const ColorBlock& colors) { m_colors = colors; }
+    void SetPressedScale(float scale) { m_pressedScale = scale; }
 
     /// How it is drawn at this moment.
     Color Tint() const;
@@ -45,8 +46,8 @@ private:
     float m_pressedScale;
 
     bool m_pressed = false;
+    bool m_wasPressed = false;
     double m_changedAt = 0;
-    float m_depthAtChange = 0;
 
     AUTHORED_FIELDS(Selectable, Component, m_interactable, m_colors, m_pressedScale)
 };

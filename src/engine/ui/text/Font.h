@@ -26,7 +26,8 @@ private:
     };
 
     const Face* FaceFor(char32_t character) const;
-    void ShapeRun(std::u32string_view text, size_t begin, size_t end, std::vector<ShapedGlyph>& glyphs) const;
+    void ShapeRun(const Face& face, std::u32string_view text, size_t begin, size_t end,
+                  std::vector<ShapedGlyph>& glyphs) const;
 
     std::vector<Face> m_faces{Face{}};
     float m_letterSpacing = 0;

@@ -23,7 +23,7 @@ public:
 
     /// Renders the glyph if it is new. When there is no room for it, the atlas starts again empty.
     Entry Get(const ShapedGlyph& glyph);
-    Ref<Texture> GetTexture() const { return m_texture; }
+    Ref<Texture> GetTexture() const { return m_texture.get(); }
     /// Counts the times that the atlas started again; entries from before then are void.
     uint32_t Generation() const { return m_generation; }
 
@@ -33,7 +33,7 @@ private:
     Entry Add(const DistanceField& field);
     glm::ivec2 Reserve(glm::ivec2 size);
 
-    Ref<Texture> m_texture;
+    std::unique_ptr<Texture> m_texture;
     std::map<std::pair<const Typeface*, uint32_t>, Entry> m_entries;
     glm::ivec2 m_cursor{0};
     int m_rowHeight = 0;

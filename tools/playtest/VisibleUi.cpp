@@ -1,0 +1,70 @@
+#include "playtest/VisibleUi.h"
+
+#include "engine/render/Screen.h"
+#include "engine/ui/CanvasWalk.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Projection.h"
+
+namespace playtest {
+namespace {
+
+/// Calls `visit(object, area)` for each UI object that is not faded out, with the part of the screen that it takes.
+void ForEachVisible(const std::function<void(GameObject&, const Rect&)>& visit) {
+    const Rect screen{Vec2(0), Screen::Size()};
+    for (const Ref<Canvas>& canvas : Canvas::Roots()) {
+        WalkCanvas(*canvas, [&](GameObject& object, const UiContext& context) {
+            const Transform& node = object.GetTransform();
+            const Rect area = LocalToScreen(node, RectTransform::RectOf(node), context.camera)
+                                  .Intersection(context.clip.value_or(screen).Intersection(screen));
+            // A label may have a rectangle without any size, so an area that is only a point still counts.
+            if (context.tint.a > 0 && area.Width() >= 0 && area.Height() >= 0)
+                visit(object, area);
+        });
+    }
+}
+
+/// The middle if that is free, else some other spot that is: a popup covers the middle of the shade behind it.
+std::optional<Vec2> FreeSpot(GameObject& object, const Rect& area) {
+    const Ref<GameObject> target = EventSystem::PressTarget(object);
+    for (const float y : {0.5f, 0.2f, 0.8f, 0.02f, 0.98f}) {
+        for (const float x : {0.5f, 0.2f, 0.8f}) {
+            const Vec2 spot = area.min + area.Size() * Vec2(x, y);
+            if (target && EventSystem::PressTarget(EventSystem::GraphicAt(spot)) == target)
+                return spot;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::vector<std::string> VisibleTexts() {
+    std::vector<std::string> texts;
+    ForEachVisible([&](GameObject& object, const Rect&) {
+        if (const Label* label = FindRunning<Label>(object); label && label->GetColor().a > 0 && !label->Text().empty())
+            texts.push_back(label->Text());
+    });
+    return texts;
+}
+
+std::vector<std::string> ReachableButtons() {
+    std::vector<std::string> names;
+    ForEachVisible([&](GameObject& object, const Rect& area) {
+        if (EventSystem::PressTarget(object) == &object && FreeSpot(object, area))
+            names.push_back(object.Name());
+    });
+    return names;
+}
+
+std::optional<Vec2> PointToTap(std::string_view name) {
+    const std::string ending = '/' + std::string(name);
+    std::optional<Vec2> point;
+    ForEachVisible([&](GameObject& object, const Rect& area) {
+        if (!point && ('/' + object.Path()).ends_with(ending))
+            point = FreeSpot(object, area);
+    });
+    return point;
+}
+
+} // namespace playtest
