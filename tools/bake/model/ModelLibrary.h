@@ -15,6 +15,8 @@ public:
 
     static std::string ResourcePath(std::string_view name) { return "models/" + std::string(name); }
 
+    const Palette& Colours() const { return m_palette; }
+
     /// Whether a model of that name is baked; parts are not.
     bool Has(std::string_view name) const { return m_meshes.contains(name); }
     const std::map<std::string, MeshData, std::less<>>& Meshes() const { return m_meshes; }
