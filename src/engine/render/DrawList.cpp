@@ -9,9 +9,13 @@ namespace {
 
 constexpr Rect kEverywhere{Vec2(-INFINITY), Vec2(INFINITY)};
 
-SolidStyle StyleOf(const MaterialProperties& material) {
-    SolidStyle style{
-        .texture = material.mainTexture, .saturation = material.saturation, .castsShadow = material.castsShadow};
+/// The shadows of limbs and tufts of grass are a large share of the triangles and a small one of the picture.
+constexpr float kSmallestCaster = 1.1f;
+
+SolidStyle StyleOf(const MaterialProperties& material, float size) {
+    SolidStyle style{.texture = material.mainTexture,
+                     .saturation = material.saturation,
+                     .castsShadow = material.castsShadow && size >= kSmallestCaster};
     if (material.openOutline && material.outlineWidth > 0) {
         style.outlineColor = ToColor32(material.outlineColor);
         style.outlineWidth = material.outlineWidth;
@@ -44,7 +48,9 @@ void DrawList::AddMesh(Ref<Mesh> mesh, const MaterialProperties& material, const
     }
     if (m_batches.empty() || m_batches.back().solids.empty() || m_batches.back().clip != m_clip)
         m_batches.push_back({.clip = m_clip, .areas = {kEverywhere}});
-    m_batches.back().solids.push_back({mesh, toWorld, ToColor32(material.color * tint), StyleOf(material), still});
+    const float size = glm::length(mesh->LocalBounds().Size()) * glm::length(Vec3(toWorld[0]));
+    m_batches.back().solids.push_back(
+        {mesh, toWorld, ToColor32(material.color * tint), StyleOf(material, size), still});
 }
 
 void DrawList::AddModel(Renderer& renderer) {

@@ -4,6 +4,8 @@
 #include "engine/render/gl/FrameRenderer.h"
 #include "engine/render/gl/HeadlessContext.h"
 
+#include <malloc.h>
+
 namespace engine {
 
 Quality Quality::Cheap() {
@@ -23,11 +25,21 @@ std::optional<gl::FrameRenderer>& WindowRenderer() {
     return renderer;
 }
 
+/// A software driver allocates and frees megabytes in every frame. Handing them back to the system each time costs
+/// a fifth of an ordinary frame and half of a crowded one.
+void KeepFreedMemory() {
+#ifdef __GLIBC__
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+#endif
+}
+
 gl::FrameRenderer& CurrentRenderer() {
     if (WindowRenderer())
         return *WindowRenderer();
     static const gl::HeadlessContext context;
     static gl::FrameRenderer headless;
+    KeepFreedMemory();
     return headless;
 }
 
@@ -54,6 +66,7 @@ Screenshot Capture(const Camera& camera) {
 
 void Attach() {
     WindowRenderer().emplace();
+    KeepFreedMemory();
 }
 
 void DrawToWindow() {

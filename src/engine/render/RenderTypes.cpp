@@ -9,7 +9,7 @@
 namespace engine {
 
 void RegisterRenderTypes() {
-    RegisterAssets<Material, Mesh, Sprite, SpriteAtlas, Texture>();
+    RegisterAssets<Material, Mesh, SpriteAtlas, Texture>();
     RegisterComponents<BlobShadow, Camera, MeshRenderer, ParticleSystem, SpriteRenderer>();
 }
 

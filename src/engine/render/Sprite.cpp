@@ -16,12 +16,7 @@ Sprite::Sprite(Ref<Texture> texture, SpriteEntry entry) : m_texture(texture), m_
 }
 
 void Sprite::Read(const Value& file) {
-    const Ref<SpriteAtlas> atlas = engine::Read<Ref<SpriteAtlas>>(file.Require("atlas"));
-    const Ref<Sprite> packed = atlas ? atlas->GetSprite(file.Require("sprite").AsText()) : nullptr;
-    if (!packed)
-        file.Fail("the atlas has no such sprite");
-    m_texture = packed->m_texture;
-    m_entry = packed->m_entry;
+    file.Fail("a sprite is part of an atlas");
 }
 
 Rect Sprite::UvRect() const {

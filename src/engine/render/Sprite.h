@@ -14,12 +14,11 @@ struct SpriteEntry {
     float pixelsPerUnit = 100;
 };
 
+/// A picture in an atlas; its path is "<atlas>#<name>".
 class Sprite final : public Asset {
 public:
-    Sprite() = default;
     Sprite(Ref<Texture> texture, SpriteEntry entry);
 
-    /// A sprite's own file only names it in an atlas: `{atlas: path, sprite: name}`.
     void Read(const Value& file) override;
 
     Ref<Texture> GetTexture() const { return m_texture; }

@@ -75,6 +75,7 @@ void FrameRenderer::DrawCamera(const CameraPlan& camera, const Quality& quality,
     m_solids.DrawPlain();
     DrawInOrder(camera.decals, true);
     m_solids.DrawOutlined();
+    m_solids.DrawAirborne();
     DrawInOrder(camera.transparent, true);
     DrawInOrder(camera.canvases, true);
 }
@@ -111,6 +112,7 @@ void FrameRenderer::DrawInOrder(const DrawList& list, bool testDepth) {
         BeginSolids(studio, batch.solids);
         m_solids.DrawPlain();
         m_solids.DrawOutlined();
+        m_solids.DrawAirborne();
     }
     SetClip(std::nullopt);
 }

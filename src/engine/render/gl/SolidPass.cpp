@@ -16,6 +16,10 @@ void SetState(GLenum hiddenSide, bool writeDepth) {
     glDepthMask(writeDepth);
 }
 
+bool IsAirborne(const SolidBatcher::Group& group) {
+    return group.style.outlineWidth == 0 && !group.still && !group.style.castsShadow;
+}
+
 } // namespace
 
 void SolidPass::Begin(const View& view, const SolidBatcher& solids) {
@@ -48,7 +52,11 @@ void SolidPass::CastShadows(const Quality& quality) {
 }
 
 void SolidPass::DrawPlain() {
-    DrawBodies(0);
+    DrawBodies([](const Group& group) { return group.style.outlineWidth == 0 && !IsAirborne(group); });
+}
+
+void SolidPass::DrawAirborne() {
+    DrawBodies(IsAirborne);
 }
 
 void SolidPass::DrawOutlined() {
@@ -58,15 +66,15 @@ void SolidPass::DrawOutlined() {
         if (width == 0 || width == done)
             continue;
         DrawHulls(width);
-        DrawBodies(width);
+        DrawBodies([&](const Group& other) { return other.style.outlineWidth == width; });
         done = width;
     }
 }
 
-void SolidPass::DrawBodies(float outlineWidth) {
+void SolidPass::DrawBodies(const std::function<bool(const Group&)>& wanted) {
     SetState(GL_BACK, true);
     for (const Group& group : m_solids->Groups()) {
-        if (group.style.outlineWidth != outlineWidth)
+        if (!wanted(group))
             continue;
         UseLit(group.style);
         m_solids->Draw(group, m_stats);

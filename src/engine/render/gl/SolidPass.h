@@ -16,14 +16,17 @@ public:
     void Begin(const View& view, const SolidBatcher& solids);
     /// Fills the shadow map, which leaves it the bound surface.
     void CastShadows(const Quality& quality);
+    /// What has no outline and lies behind the outlined things: ground, scenery and loads.
     void DrawPlain();
     /// An outline leaves no depth, so it shows only round the silhouette of all that has the same width.
     void DrawOutlined();
+    /// Dust and the like, which an outline behind it must not show through.
+    void DrawAirborne();
 
 private:
     using Group = SolidBatcher::Group;
 
-    void DrawBodies(float outlineWidth);
+    void DrawBodies(const std::function<bool(const Group&)>& wanted);
     void DrawHulls(float outlineWidth);
     void UseLit(const SolidStyle& style);
     void SetView(const Program& program) const;
