@@ -1,0 +1,340 @@
+#include "engine/formats/Nrbf.h"
+
+#include <bit>
+#include <deque>
+#include <optional>
+#include <unordered_map>
+#include <utility>
+
+namespace engine {
+namespace {
+
+using namespace nrbf;
+
+constexpr int kMaxDepth = 100;
+
+[[noreturn]] void Fail(const std::string& problem) {
+    throw ContentError("bad object stream: " + problem);
+}
+
+/// Null runs and shared references let a few bytes stand for any amount of data, so what a stream may make us
+/// allocate is tied to its size.
+class Allowance {
+public:
+    explicit Allowance(size_t inputSize) : m_left((8 << 20) + inputSize * 2 * sizeof(Value::Entry)) {}
+
+    void Spend(size_t values, size_t textBytes = 0) {
+        const size_t cost = values * sizeof(Value::Entry) + textBytes;
+        if (cost > m_left)
+            Fail("it holds far more than its size can account for");
+        m_left -= cost;
+    }
+
+private:
+    size_t m_left;
+};
+
+class Input {
+public:
+    explicit Input(std::string_view bytes) : m_rest(bytes) {}
+
+    std::string_view Take(size_t count) {
+        Expect(count);
+        const std::string_view taken = m_rest.substr(0, count);
+        m_rest.remove_prefix(count);
+        return taken;
+    }
+
+    void Expect(size_t count) const {
+        if (count > m_rest.size())
+            Fail("it ends too early");
+    }
+
+    template <class T>
+    T Read() {
+        static_assert(std::endian::native == std::endian::little);
+        T value;
+        std::memcpy(&value, Take(sizeof value).data(), sizeof value);
+        return value;
+    }
+
+    size_t Count() {
+        const auto count = Read<int32_t>();
+        if (count < 0)
+            Fail("a negative length");
+        return static_cast<size_t>(count);
+    }
+
+    std::string Text() {
+        size_t length = 0;
+        for (int shift = 0; shift < 35; shift += 7) {
+            const auto part = Read<uint8_t>();
+            length |= size_t{part & 0x7Fu} << shift;
+            if (part < 0x80)
+                return std::string(Take(length));
+        }
+        Fail("a text's length does not end");
+    }
+
+    Value Primitive(EPrimitive type) {
+        switch (type) {
+        case EPrimitive::Boolean: return Read<uint8_t>() != 0;
+        case EPrimitive::Byte: return Read<uint8_t>();
+        case EPrimitive::SByte: return Read<int8_t>();
+        case EPrimitive::Int16: return Read<int16_t>();
+        case EPrimitive::UInt16: return Read<uint16_t>();
+        case EPrimitive::Int32: return Read<int32_t>();
+        case EPrimitive::UInt32: return Read<uint32_t>();
+        case EPrimitive::Int64:
+        case EPrimitive::TimeSpan:
+        case EPrimitive::DateTime: return Read<int64_t>();
+        case EPrimitive::UInt64: {
+            const auto number = Read<uint64_t>();
+            return std::in_range<int64_t>(number) ? Value(number) : Value(std::to_string(number));
+        }
+        case EPrimitive::Single: return double{Read<float>()};
+        case EPrimitive::Double: return Read<double>();
+        case EPrimitive::Decimal: return Text();
+        case EPrimitive::Char:
+            Expect(1);
+            return Take(std::max(1, std::countl_one(static_cast<uint8_t>(m_rest.front()))));
+        default: Fail("an unknown primitive type");
+        }
+    }
+
+private:
+    std::string_view m_rest;
+};
+
+struct ClassLayout {
+    std::string name;
+    std::vector<std::string> members;
+    /// `None` for a member that is written as a record.
+    std::vector<EPrimitive> primitives;
+};
+
+/// A member or element as the stream gives it: a plain value, or the id of a record.
+struct Cell {
+    Value plain;
+    std::optional<int32_t> id;
+};
+
+/// An object (it has a layout), an array, or a text (its one cell).
+struct Record {
+    const ClassLayout* layout = nullptr;
+    bool isText = false;
+    bool isOpen = false;
+    std::vector<Cell> cells;
+};
+
+/// Reads all records first, since references may point forward, and then unfolds them from the root.
+class Reader {
+public:
+    explicit Reader(std::string_view bytes) : m_in(bytes), m_allowance(bytes.size()) {}
+
+    Value Read() {
+        if (m_in.Read<ERecord>() != ERecord::Header)
+            Fail("it has no header");
+        const auto root = m_in.Read<int32_t>();
+        m_in.Read<int32_t>();
+        if (m_in.Read<int32_t>() != 1 || m_in.Read<int32_t>() != 0)
+            Fail("an unknown version");
+        for (ERecord kind = NextKind(); kind != ERecord::End; kind = NextKind())
+            ReadRecord(kind, 0);
+        return root == 0 ? Value() : Unfold({.id = root}, 0);
+    }
+
+private:
+    /// Library names may stand before any record, and mean nothing to plain data.
+    ERecord NextKind() {
+        ERecord kind;
+        while ((kind = m_in.Read<ERecord>()) == ERecord::Library) {
+            m_in.Read<int32_t>();
+            m_in.Text();
+        }
+        return kind;
+    }
+
+    Cell ReadRecord(ERecord kind, int depth) {
+        if (depth > kMaxDepth)
+            Fail("it is nested too deeply");
+        if (kind == ERecord::Null)
+            return {};
+        if (kind == ERecord::TypedPrimitive)
+            return {m_in.Primitive(m_in.Read<EPrimitive>())};
+        const auto id = m_in.Read<int32_t>();
+        if (kind != ERecord::Reference) {
+            const auto [entry, isNew] = m_records.try_emplace(id);
+            if (!isNew)
+                Fail("an id is used twice");
+            ReadBody(kind, entry->second, depth + 1);
+        }
+        return {.id = id};
+    }
+
+    void ReadBody(ERecord kind, Record& record, int depth) {
+        switch (kind) {
+        case ERecord::String:
+            record.isText = true;
+            record.cells.push_back({m_in.Text()});
+            return;
+        case ERecord::ClassWithId:
+        case ERecord::SystemClassWithMembers:
+        case ERecord::ClassWithMembers:
+        case ERecord::SystemClassWithMembersAndTypes:
+        case ERecord::ClassWithMembersAndTypes:
+            record.layout = kind == ERecord::ClassWithId ? Known(m_in.Read<int32_t>()).layout : &ReadLayout(kind);
+            if (!record.layout)
+                Fail("an object takes its class from something that is no object");
+            return ReadCells(record, record.layout->members.size(), EPrimitive::None, depth);
+        case ERecord::Array: return ReadArray(record, depth);
+        case ERecord::PrimitiveArray: {
+            const size_t length = m_in.Count();
+            return ReadCells(record, length, ReadTypeDetail(EType::Primitive), depth);
+        }
+        case ERecord::ObjectArray:
+        case ERecord::StringArray: return ReadCells(record, m_in.Count(), EPrimitive::None, depth);
+        default: Fail("an unexpected record of type " + std::to_string(static_cast<int>(kind)));
+        }
+    }
+
+    const ClassLayout& ReadLayout(ERecord kind) {
+        ClassLayout& layout = m_layouts.emplace_back(m_in.Text());
+        for (size_t left = m_in.Count(); left > 0; --left)
+            layout.members.push_back(m_in.Text());
+        if (kind == ERecord::SystemClassWithMembersAndTypes || kind == ERecord::ClassWithMembersAndTypes) {
+            for (const char type : m_in.Take(layout.members.size()))
+                layout.primitives.push_back(ReadTypeDetail(static_cast<EType>(type)));
+        }
+        layout.primitives.resize(layout.members.size());
+        if (kind == ERecord::ClassWithMembers || kind == ERecord::ClassWithMembersAndTypes)
+            m_in.Read<int32_t>();
+        return layout;
+    }
+
+    /// Reads what follows a type's kind, and returns the primitive type if values of it are written bare.
+    EPrimitive ReadTypeDetail(EType type) {
+        switch (type) {
+        case EType::Primitive:
+            if (const auto primitive = m_in.Read<EPrimitive>(); primitive != EPrimitive::None)
+                return primitive;
+            Fail("an unknown primitive type");
+        case EType::PrimitiveArray: m_in.Read<EPrimitive>(); break;
+        case EType::SystemClass: m_in.Text(); break;
+        case EType::Class:
+            m_in.Text();
+            m_in.Read<int32_t>();
+            break;
+        case EType::String:
+        case EType::Object:
+        case EType::ObjectArray:
+        case EType::StringArray: break;
+        default: Fail("an unknown kind of type");
+        }
+        return EPrimitive::None;
+    }
+
+    void ReadArray(Record& record, int depth) {
+        const bool hasLowerBounds = m_in.Read<uint8_t>() >= 3;
+        const size_t rank = m_in.Count();
+        size_t length = 1;
+        for (size_t axis = 0; axis < rank; ++axis) {
+            length *= m_in.Count();
+            if (length > INT32_MAX)
+                Fail("an array is too large");
+        }
+        m_in.Take(hasLowerBounds ? rank * sizeof(int32_t) : 0);
+        ReadCells(record, length, ReadTypeDetail(m_in.Read<EType>()), depth);
+    }
+
+    /// The cells grow as they are read, so a length that the input does not back allocates nothing.
+    void ReadCells(Record& record, size_t count, EPrimitive elementType, int depth) {
+        std::vector<Cell>& cells = record.cells;
+        while (cells.size() < count) {
+            const EPrimitive bare = record.layout ? record.layout->primitives[cells.size()] : elementType;
+            if (bare != EPrimitive::None) {
+                cells.push_back({m_in.Primitive(bare)});
+            } else if (const ERecord kind = NextKind(); kind == ERecord::ShortNullRun || kind == ERecord::LongNullRun) {
+                const size_t run = kind == ERecord::ShortNullRun ? m_in.Read<uint8_t>() : m_in.Count();
+                if (run > count - cells.size())
+                    Fail("a run of nulls is longer than its array");
+                m_allowance.Spend(run);
+                cells.resize(cells.size() + run);
+            } else {
+                cells.push_back(ReadRecord(kind, depth));
+            }
+        }
+    }
+
+    Record& Known(int32_t id) {
+        const auto found = m_records.find(id);
+        if (found == m_records.end())
+            Fail("a reference to nothing");
+        return found->second;
+    }
+
+    Value Unfold(const Cell& cell, int depth) {
+        m_allowance.Spend(1, cell.plain.IsText() ? cell.plain.AsText().size() : 0);
+        if (!cell.id)
+            return cell.plain;
+        Record& record = Known(*cell.id);
+        if (record.isText)
+            return Unfold(record.cells.front(), depth);
+        if (depth > kMaxDepth)
+            Fail("it is nested too deeply");
+        if (std::exchange(record.isOpen, true))
+            Fail("it is cyclic");
+        Value value = record.layout ? UnfoldObject(record, depth + 1) : UnfoldArray(record, depth + 1);
+        record.isOpen = false;
+        return value;
+    }
+
+    Value UnfoldArray(const Record& record, int depth) {
+        Value list = Value::List();
+        for (const Cell& cell : record.cells)
+            list.Append(Unfold(cell, depth));
+        return list;
+    }
+
+    Value UnfoldObject(const Record& record, int depth) {
+        const ClassLayout& layout = *record.layout;
+        m_allowance.Spend(0, layout.name.size());
+        Value object = Value::Map({{"$type", layout.name}});
+        for (size_t i = 0; i < record.cells.size(); ++i) {
+            m_allowance.Spend(0, layout.members[i].size());
+            object.Entries().push_back({layout.members[i], Unfold(record.cells[i], depth)});
+        }
+        if (layout.members.size() == 1 && layout.members.front() == "value__")
+            return object.Take("value__");
+        return layout.name.starts_with(kListClass) ? ItemsInUse(std::move(object)) : std::move(object);
+    }
+
+    static Value ItemsInUse(Value list) {
+        Value items = list.Take("_items");
+        const int size = list.Require("_size").AsInt();
+        if (size < 0 || size > std::ssize(items.Items()))
+            Fail("a list is longer than its array");
+        items.Items().resize(size);
+        return items;
+    }
+
+    Input m_in;
+    Allowance m_allowance;
+    std::deque<ClassLayout> m_layouts;
+    std::unordered_map<int32_t, Record> m_records;
+};
+
+} // namespace
+
+Value ReadNrbf(std::string_view bytes) {
+    return Reader(bytes).Read();
+}
+
+bool IsNrbfObject(const Value& value, std::string_view className) {
+    if (!value.IsMap())
+        return false;
+    const std::string type = value["$type"].AsText();
+    return type.substr(type.rfind('.') + 1) == className;
+}
+
+} // namespace engine
