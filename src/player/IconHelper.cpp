@@ -5,6 +5,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "foundation/logging/Debugger.h"
+#include "foundation/resources/ResourceManager.h"
 #include "framework/helpers/VE3Zuduze.h"
 
 namespace game {
@@ -109,8 +110,7 @@ IconExcelData* IconHelper::GetIcon(std::string_view icon, std::string_view atlas
 }
 
 Ref<Sprite> IconHelper::LoadSpriteFromAssetBundle(const std::string& iconName, const std::string& spriteAtlasABPath) {
-    // TODO(resources): ResourceManager::Instance().LoadResource<SpriteAtlas>(spriteAtlasABPath)
-    const Ref<SpriteAtlas> atlas = Resources::Load<SpriteAtlas>(spriteAtlasABPath);
+    const Ref<SpriteAtlas> atlas = ResourceManager::Instance().LoadResource<SpriteAtlas>(spriteAtlasABPath);
     return atlas ? atlas->GetSprite(iconName) : Ref<Sprite>();
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/Game.h"
 #include "bake/Animations.h"
+#include "bake/Bundles.h"
 #include "bake/Icons.h"
 #include "bake/Materials.h"
 #include "bake/Sounds.h"
@@ -29,21 +30,26 @@ void BakeStreaming(Bakery& bakery) {
 
 /// In order: a step may use what earlier ones have left in the bakery.
 constexpr void (*kSteps[])(Bakery&) = {
-    BakeStreaming, BakeTables,
+    BakeStreaming,
+    BakeTables,
 
     BakeModels,
 
     BakeMaterials,
 
-    BakeIcons, BakeFonts,
+    BakeIcons,
+    BakeFonts,
 
-    BakeAnimations, BakeSounds,
+    BakeAnimations,
+    BakeSounds,
 
     // TODO(levels): loot templates, levels.
 
-    BakeTemplates, BakeScenes, CheckLabelTranslations,
+    BakeTemplates,
+    BakeScenes,
+    CheckLabelTranslations,
     // TODO(core): CheckTableAssets of bake/tables/TableChecks.h, once every level, prefab and icon exists.
-    // TODO(core): bundles.
+    BakeBundles,
 };
 
 /// Loads the asset as the game will, but from values that still know their file and line.

@@ -27,8 +27,8 @@ std::optional<AssetBundleConfig> ReadConfig(std::string_view bytes) {
 
 /// Empty, with the caller's message alone in the log, when there is no such file.
 Ref<AssetBundle> OpenBundle(const std::string& fileName) {
-    const auto bytes = Files::StaysInside(fileName) ? Files::Read(AssetBundleManager::ABLoadPath() + fileName)
-                                                    : std::nullopt;
+    const auto bytes =
+        Files::StaysInside(fileName) ? Files::Read(AssetBundleManager::ABLoadPath() + fileName) : std::nullopt;
     return bytes ? AssetBundle::LoadFromMemory(*bytes) : Ref<AssetBundle>();
 }
 

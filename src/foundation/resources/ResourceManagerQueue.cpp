@@ -1,3 +1,4 @@
+#include "engine/core/Log.h"
 #include "engine/render/Sprite.h"
 #include "foundation/resources/AssetBundleManager.h"
 #include "foundation/resources/Crc32.h"

@@ -5,6 +5,8 @@
 #include "foundation/Deployment.h"
 #include "foundation/VessaSingleton.h"
 #include "foundation/logging/Debugger.h"
+#include "foundation/resources/AssetBundleManager.h"
+#include "foundation/resources/ResourceManager.h"
 
 namespace game {
 
@@ -15,9 +17,9 @@ void SetupGame::FirstFrameStep() {
         return;
     }
     Scenes::KeepAcrossScenes(*appObject);
-    // TODO(core): AssetBundleManager::Instance().LoadAssetBundleConfig();
-    // TODO(core): ResourceManager::Instance().Init();
-    // TODO(core): ObjectManager::Instance().Init();
+    AssetBundleManager::Instance().LoadAssetBundleConfig();
+    ResourceManager::Instance().Init();
+    ObjectManager::Instance().Init();
     StartCrashReports();
 }
 

@@ -1,5 +1,7 @@
 #include "framework/systems/ScreenSystem.h"
 
+#include "foundation/scenes/SceneController.h"
+
 namespace game {
 
 bool ScreenSystem::SysEnter() {
@@ -8,7 +10,7 @@ bool ScreenSystem::SysEnter() {
 }
 
 void ScreenSystem::LoadScene() {
-    // TODO(core): SceneController::Instance().LoadLevel(m_scene, ELoadSceneMode::Single, m_beside, 0, 0);
+    SceneController::Instance().LoadLevel(m_scene, ELoadSceneMode::Single, m_beside, 0, 0);
     Scenes::Loaded().Add(this, &ScreenSystem::OnUILoaded);
 }
 
