@@ -10,32 +10,14 @@ namespace {
 constexpr int kGutter = 4;
 constexpr int kAtlasWidth = 1024;
 
-/// The mean colour of the partly covered pixels. Filtering mixes the colour of clear pixels into an edge.
-Color32 EdgeColor(const Bitmap& picture) {
-    Vec4 sum(0);
-    for (size_t at = 0; at < picture.bytes.size(); at += 4) {
-        if (const uint8_t* pixel = &picture.bytes[at]; pixel[3] > 0 && pixel[3] < 255)
-            sum += Vec4(pixel[0], pixel[1], pixel[2], 1);
-    }
-    return Color32(Vec3(sum) / std::max(sum.w, 1.f), 0);
-}
-
 glm::ivec2 CellOf(const Drawing& drawing) {
     // Whole gutters, so that a sprite lies on the pixel grid of the smaller copies of the atlas too.
     return (glm::ivec2(drawing.picture.width, drawing.picture.height) + 3 * kGutter - 1) / kGutter * kGutter;
 }
 
-void Stamp(Bitmap& atlas, const Drawing& drawing, glm::ivec2 corner) {
-    const Bitmap& picture = drawing.picture;
-    const Color32 clear = EdgeColor(picture);
-    const glm::ivec2 cell = CellOf(drawing);
-    for (int y = -kGutter; y < cell.y - kGutter; ++y) {
-        for (int x = -kGutter; x < cell.x - kGutter; ++x) {
-            const bool isDrawn = x >= 0 && y >= 0 && x < picture.width && y < picture.height && picture.At(x, y)[3];
-            std::copy_n(isDrawn ? picture.At(x, y) : &clear.r, 4,
-                        atlas.At(corner.x + kGutter + x, corner.y + kGutter + y));
-        }
-    }
+void Stamp(Bitmap& atlas, const Bitmap& picture, glm::ivec2 corner) {
+    for (int y = 0; y < picture.height; ++y)
+        std::copy_n(picture.At(0, y), picture.width * 4, atlas.At(corner.x, corner.y + y));
 }
 
 /// Packs the drawings on shelves, tallest first.
@@ -55,7 +37,7 @@ Value Pack(std::vector<Drawing> drawings) {
     Bitmap atlas(size.x, size.y);
     std::vector<SpriteEntry> sprites;
     for (size_t i = 0; i < drawings.size(); ++i) {
-        Stamp(atlas, drawings[i], corners[i]);
+        Stamp(atlas, drawings[i].picture, corners[i] + kGutter);
         const Vec2 extent(drawings[i].picture.width, drawings[i].picture.height);
         const Vec2 min(corners[i].x + kGutter, size.y - corners[i].y - kGutter - extent.y);
         sprites.push_back({drawings[i].name, {min, min + extent}, drawings[i].border});

@@ -10,6 +10,9 @@ namespace {
 
 constexpr int kLargestSide = 1024;
 
+template <class T>
+using Owned = std::unique_ptr<T, decltype(&g_object_unref)>;
+
 [[noreturn]] void Fail(const ContentFile& file, GError* error) {
     const std::unique_ptr<GError, decltype(&g_error_free)> owner(error, g_error_free);
     throw ContentError(error->message, file.Line(1));
@@ -27,20 +30,29 @@ void ToStraightRgba(Bitmap& picture) {
     }
 }
 
+/// The file's place goes with it, so that a drawing can use parts of its neighbours.
+Owned<RsvgHandle> Load(const ContentFile& file, const pugi::xml_document& document) {
+    std::ostringstream text;
+    document.save(text);
+    const Owned<GInputStream> stream(
+        g_memory_input_stream_new_from_data(text.view().data(), std::ssize(text.view()), nullptr), g_object_unref);
+    const Owned<GFile> place(g_file_new_for_path(file.path.c_str()), g_object_unref);
+    GError* error = nullptr;
+    RsvgHandle* svg =
+        rsvg_handle_new_from_stream_sync(stream.get(), place.get(), RSVG_HANDLE_FLAGS_NONE, nullptr, &error);
+    if (!svg)
+        Fail(file, error);
+    return {svg, g_object_unref};
+}
+
 Bitmap Rasterise(const ContentFile& file, const pugi::xml_document& document) {
     const int width = document.child("svg").attribute("width").as_int();
     const int height = document.child("svg").attribute("height").as_int();
     if (std::min(width, height) < 1 || std::max(width, height) > kLargestSide)
         throw ContentError("a drawing needs a width and a height of 1 to 1024 pixels", file.Line(1));
 
-    std::ostringstream text;
-    document.save(text);
+    const Owned<RsvgHandle> svg = Load(file, document);
     GError* error = nullptr;
-    const std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> svg(
-        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.view().data()), text.view().size(), &error),
-        g_object_unref);
-    if (!svg)
-        Fail(file, error);
 
     Bitmap picture(width, height);
     const std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(

@@ -150,7 +150,8 @@ out vec4 pixel;
 void main() {
     pixel = paint;
 #if CHANNELS == 4
-    pixel *= texture(image, texturePoint.xy);
+    // The bias keeps a sprite on its sharper copy until it is drawn at half its size.
+    pixel *= texture(image, texturePoint.xy, -.45);
 #elif CHANNELS == 1
     float value = texture(image, texturePoint.xy).r;
     float inside = clamp((value - texturePoint.z) / max(fwidth(value), 1e-4) + .5, 0., 1.);
