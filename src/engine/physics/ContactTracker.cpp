@@ -32,14 +32,12 @@ void Tell(Ref<Collider> listener, Ref<Collider> other, Vec3 point) {
 struct ContactTracker::Probe final : btCollisionWorld::ContactResultCallback {
     ContactTracker& tracker;
     const Body& body;
-    const LayerMatrix& layers;
 
-    Probe(ContactTracker& tracker, const Body& body, const LayerMatrix& layers)
-        : tracker(tracker), body(body), layers(layers) {}
+    Probe(ContactTracker& tracker, const Body& body) : tracker(tracker), body(body) {}
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         const Body& other = Body::Of(*proxy);
-        if (&other == &body || !other.IsSolid() || !layers.Meet(body.Layer(), other.Layer()))
+        if (&other == &body || !other.IsSolid())
             return false;
         return body.IsTrigger() || !(other.IsDynamic() || other.IsFixed());
     }
@@ -70,8 +68,8 @@ void ContactTracker::AddSimulated(btCollisionWorld& world) {
     }
 }
 
-void ContactTracker::AddProbed(btCollisionWorld& world, Body& body, const LayerMatrix& layers) {
-    Probe probe(*this, body, layers);
+void ContactTracker::AddProbed(btCollisionWorld& world, Body& body) {
+    Probe probe(*this, body);
     world.contactTest(&body.Native(), probe);
 }
 

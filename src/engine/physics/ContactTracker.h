@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/physics/Contacts.h"
-#include "engine/physics/LayerMatrix.h"
 
 class btCollisionWorld;
 
@@ -15,7 +14,7 @@ public:
     /// The contacts that the simulation has just resolved.
     void AddSimulated(btCollisionWorld& world);
     /// The simulation knows nothing of what a trigger or a kinematic body touches, so that is asked for.
-    void AddProbed(btCollisionWorld& world, Body& body, const LayerMatrix& layers);
+    void AddProbed(btCollisionWorld& world, Body& body);
     /// Ends the step. Listeners may change anything.
     void Report();
 

@@ -11,7 +11,7 @@ class LayerMatrix {
 public:
     explicit LayerMatrix(const Value& pairs = {});
 
-    bool Meet(int a, int b) const { return m_partners[a] >> b & 1; }
+    LayerMask PartnersOf(int layer) const { return {m_partners[layer]}; }
 
 private:
     std::array<uint32_t, Layers::kCount> m_partners{};

@@ -13,24 +13,9 @@ namespace {
 constexpr float kSweepHeight = 100;
 constexpr float kLongestRay = 10000;
 
-bool IsOn(LayerMask layers, const btBroadphaseProxy& proxy) {
-    const Body& body = Body::Of(proxy);
-    return body.GetCollider() && layers.Has(body.Layer());
-}
-
-struct NearestHit final : btCollisionWorld::ClosestRayResultCallback {
-    LayerMask layers;
-
-    NearestHit(Vec3 from, Vec3 to, LayerMask layers)
-        : ClosestRayResultCallback(ToBullet(from), ToBullet(to)), layers(layers) {}
-    bool needsCollision(btBroadphaseProxy* proxy) const override { return IsOn(layers, *proxy); }
-};
-
 struct Overlaps final : btCollisionWorld::ContactResultCallback {
-    LayerMask layers;
     std::vector<Ref<Collider>> colliders;
 
-    bool needsCollision(btBroadphaseProxy* proxy) const override { return IsOn(layers, *proxy); }
     btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int,
                              const btCollisionObjectWrapper* b, int, int) override {
         const btCollisionObject& other = *(a->getCollisionObject()->getUserPointer() ? a : b)->getCollisionObject();
@@ -46,7 +31,6 @@ std::vector<Ref<Collider>> Overlap(btCollisionShape&& shape, Vec3 center, LayerM
     probe.setCollisionShape(&shape);
     probe.getWorldTransform().setOrigin(ToBullet(center));
     Overlaps overlaps;
-    overlaps.layers = layers;
     PhysicsWorld::Get().Synchronised(layers).contactTest(&probe, overlaps);
     std::ranges::sort(overlaps.colliders, {}, [](const Ref<Collider>& collider) { return collider->InstanceId(); });
     return std::move(overlaps.colliders);
@@ -74,7 +58,7 @@ std::optional<RaycastHit> Physics::Raycast(const Ray& ray, float maxDistance, La
     const Vec3 end = ray.origin + Normalized(ray.direction) * length;
     if (!IsFinite(end) || end == ray.origin || length < 0)
         return std::nullopt;
-    NearestHit hit(ray.origin, end, layers);
+    btCollisionWorld::ClosestRayResultCallback hit(ToBullet(ray.origin), ToBullet(end));
     PhysicsWorld::Get().Synchronised(layers).rayTest(hit.m_rayFromWorld, hit.m_rayToWorld, hit);
     if (!hit.hasHit())
         return std::nullopt;

@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include "engine/physics/Body.h"
+#include "engine/physics/LayerBroadphase.h"
 
 #include <btBulletDynamicsCommon.h>
 
@@ -10,18 +11,19 @@ struct PhysicsWorld::Simulation final : btOverlapFilterCallback {
     LayerMatrix layers{ProjectSettings()["collisions"]};
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher{&configuration};
-    btDbvtBroadphase broadphase;
+    LayerBroadphase broadphase{layers};
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
 
     Simulation() {
         world.setForceUpdateAllAabbs(false);
-        world.getPairCache()->setOverlapFilterCallback(this);
+        broadphase.getOverlappingPairCache()->setOverlapFilterCallback(this);
     }
 
+    /// For the sweeps of fast bodies.
     bool needBroadphaseCollision(btBroadphaseProxy* first, btBroadphaseProxy* second) const override {
         const Body &a = Body::Of(*first), &b = Body::Of(*second);
-        return layers.Meet(a.Layer(), b.Layer()) && a.IsSolid() && b.IsSolid() && (a.IsDynamic() || b.IsDynamic());
+        return layers.PartnersOf(a.Layer()).Has(b.Layer()) && a.IsSolid() && b.IsSolid();
     }
 };
 
@@ -55,6 +57,7 @@ btCollisionWorld& PhysicsWorld::Synchronised(LayerMask layers) {
         if (layers.Has(body->Layer()))
             body->FollowTransform();
     }
+    m_simulation->broadphase.LimitQueriesTo(layers);
     return m_simulation->world;
 }
 
@@ -81,8 +84,10 @@ void PhysicsWorld::Step(float seconds) {
 
     m_contacts.AddSimulated(m_simulation->world);
     for (Body* body : m_order) {
-        if (body->IsTrigger() || (body->IsSolid() && body->IsKinematic()))
-            m_contacts.AddProbed(m_simulation->world, *body, m_simulation->layers);
+        if (body->IsTrigger() || (body->IsSolid() && body->IsKinematic())) {
+            m_simulation->broadphase.LimitQueriesTo(m_simulation->layers.PartnersOf(body->Layer()));
+            m_contacts.AddProbed(m_simulation->world, *body);
+        }
     }
     m_contacts.Report();
 }

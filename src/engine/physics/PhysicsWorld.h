@@ -14,7 +14,7 @@ public:
     void Touch(GameObject& object);
     /// Up to date; null for an object that takes no part.
     Body* BodyOf(GameObject& object);
-    /// For a query: the simulation, with everything on those layers in its current place.
+    /// For a query: the simulation, which shows only those layers, with all on them in its current place.
     btCollisionWorld& Synchronised(LayerMask layers);
 
     Vec3 Gravity() const;
