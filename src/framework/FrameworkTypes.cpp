@@ -7,6 +7,7 @@
 #include "framework/audio/AudioManager.h"
 #include "framework/root/GameRoot.h"
 #include "framework/root/SetupGame.h"
+#include "framework/scenes/LoadingCurtain.h"
 #include "framework/scenes/SceneChangeController.h"
 #include "framework/systems/CommonToolManager.h"
 #include "ui/popups/PopoutMgr.h"
@@ -15,7 +16,7 @@ namespace game {
 
 void RegisterFrameworkTypes() {
     RegisterComponents<GameRoot, SetupGame, CommonToolManager, CommonTimeMgr>();
-    RegisterComponents<SceneChangeController, ChangeSceneLoaing>();
+    RegisterComponents<SceneChangeController, ChangeSceneLoaing, LoadingCurtain>();
     RegisterComponents<AudioManager, AudioClipManager, AudioSourceClick>();
     RegisterComponents<Animator_Trigger, Animator_Trigger_People, Animator_Trigger_v1>();
 }

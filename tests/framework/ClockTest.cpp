@@ -1,4 +1,5 @@
 #include "engine/Engine.h"
+#include "engine/ui/Label.h"
 #include "framework/time/GameTime.h"
 #include "framework/time/TimeHelper.h"
 #include "framework/time/TimeManager.h"
@@ -108,6 +109,16 @@ TEST(LogicalTimers, HurryAfterAPeerThatIsAhead) {
     for (int frame = 0; frame < 60; ++frame)
         time.SysUpdateForDP(1.f / 60);
     EXPECT_NEAR(time.PhysicFrameCnt(), 70, 1);
+}
+
+TEST_F(Clock, RefreshesItsDebugLabelsInPlace) {
+    Transform& canvas = LoadObjects("- {template: ui/Canvas}")->GetTransform();
+    FrameTimeData time;
+    time.DrawDebugLabels(canvas);
+    time.SetCurTime(2);
+    time.DrawDebugLabels(canvas);
+    ASSERT_EQ(canvas.ChildCount(), 10);
+    EXPECT_EQ(canvas.Child(9).GetComponent<Label>()->Text(), "PhysicalFrame: 120");
 }
 
 TEST_F(Clock, PlaysOnlyWhenNoReasonToPauseIsLeft) {

@@ -1,15 +1,18 @@
+#include "engine/assets/Resources.h"
+#include "engine/ui/Image.h"
 #include "framework/helpers/FloatValues.h"
 #include "framework/helpers/GameLayerManager.h"
 #include "framework/helpers/PropertyData.h"
 #include "framework/helpers/VE3Zuduze.h"
-#include "support/EngineTest.h"
+#include "support/GameTest.h"
+#include "ui/text/VormiTextLocalization.h"
 
 namespace game {
 namespace {
 
 using testing::ElementsAre;
 
-using Helpers = support::EngineTest;
+using Helpers = support::GameTest;
 
 TEST(ThrownArc, RisesToItsHeightHalfwayAndStaysFinite) {
     const Vec3 start{1, 0, 0}, end{11, 0, 0};
@@ -65,6 +68,25 @@ TEST_F(Helpers, ActOnAWholeHierarchy) {
     EXPECT_EQ(root->GetTransform().ChildCount(), 2);
     RunFrames();
     EXPECT_EQ(root->GetTransform().ChildCount(), 0);
+}
+
+TEST_F(Helpers, TranslateTheArgumentsOfAFormatToo) {
+    VormiTextLocalization::SetLanguage(LANGUAGE::ENGLISH);
+    EXPECT_EQ(VE3Zuduze::GetFormatTranslate("{0} {1}", "正在加载", 5), "Loading 5");
+    EXPECT_EQ(VE3Zuduze::GetFormatTranslate("", 5), "");
+}
+
+TEST_F(Helpers, TakeOffNoMaterialButTheGrayOne) {
+    StartSystems();
+    const Ref<Image> icon = GameObject::Create("Icon")->AddComponent<Image>();
+    const Ref<Material> own = Resources::Load<Material>("materials/Default");
+    icon->SetMaterial(own);
+    VE3Zuduze::ImageSetMatGray(icon, false);
+    EXPECT_EQ(icon->GetMaterial()->Name(), "Default");
+    VE3Zuduze::ImageSetMatGray(icon, true);
+    EXPECT_EQ(icon->GetMaterial()->Name(), "Gray");
+    VE3Zuduze::ImageSetMatGray(icon, false);
+    EXPECT_FALSE(icon->GetMaterial());
 }
 
 } // namespace

@@ -1,3 +1,5 @@
+#include "engine/ui/EventSystem.h"
+#include "framework/scenes/LoadingCurtain.h"
 #include "framework/scenes/SceneChangeController.h"
 #include "support/GameTest.h"
 
@@ -42,6 +44,22 @@ TEST_F(SceneChange, ReplacesEverySceneBehindTheLoadingScreenAndRunsItsHooksInOrd
     FinishSceneChange();
     EXPECT_THAT(notes, ElementsAre(R"(mid{ "LoadingScene" })"));
     EXPECT_EQ(Log::ErrorCount(), 0) << Logged();
+}
+
+TEST_F(SceneChange, FillsItsBarAndSwallowsTouchesUntilItFadesAway) {
+    Changer().StartChange({"ReStart"});
+    ASSERT_TRUE(RunUntil([] { return bool(FindObjectOfType<ChangeSceneLoaing>()); }));
+    const Ref<Slider> bar = FindObjectOfType<ChangeSceneLoaing>()->m_loadSlider;
+    const auto isCovered = [curtain = FindObjectOfType<LoadingCurtain>()] {
+        const Ref<GameObject> touched = EventSystem::GraphicAt({5, 5});
+        return touched && touched->GetTransform().IsChildOf(curtain->GetTransform());
+    };
+    EXPECT_TRUE(isCovered());
+    FinishSceneChange();
+    EXPECT_EQ(bar->GetValue(), 1);
+    EXPECT_FALSE(isCovered());
+    RunSeconds(0.5);
+    EXPECT_FALSE(bar);
 }
 
 TEST_F(SceneChange, CompletesThoughAHookFailsAndASceneIsMissing) {

@@ -65,6 +65,22 @@ TEST_F(Systems, HearTheirEventsInEveryState) {
     EXPECT_THAT(states, ElementsAre(Root, MainHome, Game, MainHome, Game));
 }
 
+TEST_F(Systems, AnnounceAScreenOnlyWhenItsOwnSceneLoadsWhileEntered) {
+    StartGame();
+    const support::EventLog log{EEventType::Sign_Show};
+    GameRoot::SwitchToState(Sign);
+    RunSeconds(1);
+    EXPECT_THAT(LoadedScenes(), testing::Not(Contains("LoadingScene")));
+
+    Scenes::Load("Sign", Value::Map(), ELoadSceneMode::Single);
+    const size_t announced = log.Events().size();
+    EXPECT_GE(announced, 1u);
+    Scenes::Load("Other", Value::Map(), ELoadSceneMode::Additive);
+    GameRoot::SwitchToState(Empty);
+    Scenes::Load("Sign", Value::Map(), ELoadSceneMode::Single);
+    EXPECT_EQ(log.Events().size(), announced);
+}
+
 using StartUp = support::GameTest;
 
 TEST_F(StartUp, PassesErrorsToTheCrashReporterAndLogsThemOnce) {

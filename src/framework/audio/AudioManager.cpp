@@ -1,9 +1,9 @@
 #include "framework/audio/AudioManager.h"
 
-#include "engine/assets/Resources.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/host/Host.h"
+#include "foundation/resources/ResLoader.h"
 #include "framework/root/GameRoot.h"
 
 namespace game {
@@ -29,7 +29,7 @@ std::string AsFolder(std::string_view path) {
 }
 
 Ref<AudioClip> LoadClip(const std::string& folder, std::string_view name) {
-    return Resources::Load<AudioClip>(folder.empty() ? std::string(name) : Format("{0}\\{1}", folder, name));
+    return ResLoader::Load<AudioClip>(folder.empty() ? std::string(name) : Format("{0}\\{1}", folder, name));
 }
 
 } // namespace

@@ -1,10 +1,8 @@
 #pragma once
 
+#include "engine/animation/Tween.h"
+#include "engine/ui/controls/Slider.h"
 #include "foundation/Engine.h"
-
-namespace engine {
-class Slider;
-}
 
 namespace game {
 
@@ -23,6 +21,11 @@ public:
 
     Ref<Slider> m_loadSlider;
     ELoadingSceneState m_loadingSceneState = ELoadingSceneState::None;
+
+private:
+    Tween m_glide;
+
+    AUTHORED_FIELDS(ChangeSceneLoaing, Component, m_loadSlider)
 };
 
 } // namespace game

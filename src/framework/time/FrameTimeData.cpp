@@ -1,5 +1,7 @@
 #include "framework/time/FrameTimeData.h"
 
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "foundation/logging/Debugger.h"
 
 #include <algorithm>
@@ -13,6 +15,22 @@ void CopyMoved(const FrameInfo& source, FrameInfo& target, const TimeInfo& offse
     target.m_curFrame = source.m_curFrame + offset.m_curFrame;
     target.m_curTime = source.m_curTime + offset.m_curTime;
     target.m_deltaTime = source.m_deltaTime;
+}
+
+/// `y` counts down from the top.
+Label& DebugLabelAt(Transform& canvas, int y) {
+    const std::string name = Format("FrameTime{0}", y);
+    if (const Ref<Transform> existing = canvas.Find(name))
+        return *existing->GetComponent<Label>();
+    GameObject& line = *GameObject::Create(name, canvas);
+    RectTransform& rect = RectTransform::Of(line);
+    rect.SetAnchors(Anchors::At({0, 1}));
+    rect.SetPivot({0, 1});
+    rect.SetSizeDelta({200, 20});
+    rect.SetAnchoredPosition({0, -y});
+    Label& label = *line.AddComponent<Label>();
+    label.SetFontSize(14);
+    return label;
 }
 
 } // namespace
@@ -167,9 +185,9 @@ int FrameTimeData::PhysicFrameRate() const {
     return m_realPlayTime > 0 ? int(float(m_60FrameCnt) / m_realPlayTime) : 0;
 }
 
-std::vector<FrameTimeData::DebugLabel> FrameTimeData::DebugLabels() const {
+void FrameTimeData::DrawDebugLabels(Transform& canvas) const {
     const TimerUpdateData& main = Timer(ETimerType::MainPlane);
-    return {
+    const std::pair<int, std::string> lines[]{
         {300, Format("TimeInfo.CurTime:    {0}", main.mTimeData.m_curTime)},
         {320, Format("FrameInfo60.CurTime: {0}", main.m60FrameData.m_curFrameInfo.m_curTime)},
         {340, Format("LogicTime: {0}", m_logicTime)},
@@ -181,6 +199,8 @@ std::vector<FrameTimeData::DebugLabel> FrameTimeData::DebugLabels() const {
         {480, Format("FriendSyncFrameRate: {0}", m_friendSyncFrameRate)},
         {500, Format("PhysicalFrame: {0}", m_60FrameCnt)},
     };
+    for (const auto& [y, text] : lines)
+        DebugLabelAt(canvas, y).SetText(text);
 }
 
 } // namespace game

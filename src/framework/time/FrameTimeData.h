@@ -2,8 +2,10 @@
 
 #include <array>
 #include <cstdint>
-#include <string>
-#include <vector>
+
+namespace engine {
+class Transform;
+}
 
 namespace game {
 
@@ -67,15 +69,6 @@ public:
     static constexpr float DpMaxAimFrameRate = 70;
     static constexpr float DpNormalPurseTime = 1;
 
-    /// One line of the debug overlay, in pixels from the top left of the screen.
-    struct DebugLabel {
-        int y;
-        std::string text;
-        int x = 0;
-        int width = 200;
-        int height = 20;
-    };
-
     void SysUpdate(float deltaTime);
     /// Runs up to a sixth faster while the peer is ahead.
     void SysUpdateForDP(float deltaTime);
@@ -95,7 +88,8 @@ public:
     int PhysicFrameCnt() const { return m_60FrameCnt; }
     /// 0 before any time has been played.
     int PhysicFrameRate() const;
-    std::vector<DebugLabel> DebugLabels() const;
+    /// Shows the scheduler's numbers as labels at the left of `canvas`. Call it again to refresh them.
+    void DrawDebugLabels(engine::Transform& canvas) const;
 
 private:
     static constexpr size_t kTimerCount = size_t(ETimerType::Count);
