@@ -37,8 +37,39 @@ children:
     position: [-34, 0, -9]
     rotation: [0, 70, 0]
     children: [{template: fx/ViewCone}, {template: fx/Alert, ParticleSystem: {playOnEnable: true}}]
-  - {template: bundled/Prefab/FX/QX - Prefabs - StolenGoods - 002 - FX, position: [-26, 0, 5]}
+  - {template: bundled/Prefab/FX/QX - Prefabs - StolenGoods - 002 - FX, position: [1, 0, -5.5]}
+  - {template: bundled/Prefab/FX/QX - Prefabs - StolenGoods - 016 - 1, position: [2, 0, -9]}
+  - {template: bundled/Prefab/FX/FX - Car - Loading - Diamond, position: [-5, 0, 4]}
+  - template: people/Figure
+    with: {who: rookie}
+    position: [-3, 0, -6]
+    children: [{template: fx/Escape, ParticleSystem: {playOnEnable: true}}]
+  - {position: [-12, 5, -12], SpriteRenderer: {sprite: "icons/ui#gem", faceCamera: true}}
   - {template: fx/HighPrice, position: [-12, 1.2, -12]}
+  - name: Hud
+    layer: UI
+    Canvas: {}
+    children:
+      - RectTransform: {anchor: top, position: [0, -50], size: [520, 130]}
+        Image: {sprite: "icons/ui#panel", type: Sliced}
+        children:
+          - {RectTransform: {anchor: left, position: [20, 0], size: 100}, Image: {sprite: "icons/ui#coin"}}
+          - {RectTransform: {anchor: center, position: [40, 0], size: [380, 100]}, Label: {text: 12.5K, fontSize: 72}}
+      - RectTransform: {anchor: topRight, position: [-30, -220], size: 280}
+        Image: {sprite: "icons/ui#card_white", type: Sliced}
+        children:
+          - position: [-140, -180, 0]
+            rotation: [20, 140, -16]
+            scale: 32
+            MeshRenderer: {mesh: models/cars/icecream, material: materials/Lock}
+          - {template: bundled/Prefab/FX/FX - Tab - Upgrade, position: [-140, -20, 0], rotation: [-90, 0, 0]}
+      - name: raidButton
+        RectTransform: {anchor: bottom, position: [0, 50], size: [700, 170]}
+        Image: {sprite: "icons/ui#button_orange", type: Sliced}
+        Button: {}
+        children:
+          - RectTransform: {anchor: center, position: [0, 8], size: [660, 120]}
+            Label: {text: Send the crew 派出小偷, fontSize: 50, outline: 6, outlineColor: ink}
 )";
 
 /// One block of the street, which runs along X.
@@ -87,7 +118,7 @@ void AddLoot(Value& objects, int count) {
         return glm::length(Resources::Load<Mesh>(kind)->LocalBounds().Size()) > 6;
     });
     for (int i = 0; i < count; ++i) {
-        const Vec2 at = Vec2(-2 - i / 4 * 300.f / count, -8.5f - i % 4 * 3.5f) + Random::InsideUnitCircle() * .6f;
+        const Vec2 at = Vec2(-2 - i / 4 * 4.5f, -8.5f - i % 4 * 3.5f) + Random::InsideUnitCircle() * .6f;
         objects.Append(Object(at, Random::Range(0.f, 90.f),
                               "BlobShadow: {radius: 1.3}, MeshRenderer: {material: materials/Loot, mesh: " +
                                   kinds[i * 7 % kinds.size()] + "}"));

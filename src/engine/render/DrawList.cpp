@@ -14,6 +14,7 @@ constexpr float kSmallestCaster = 1.1f;
 
 SolidStyle StyleOf(const MaterialProperties& material, float size) {
     SolidStyle style{.texture = material.mainTexture,
+                     .color = material.color,
                      .saturation = material.saturation,
                      .castsShadow = material.castsShadow && size >= kSmallestCaster};
     if (material.openOutline && material.outlineWidth > 0) {
@@ -49,8 +50,7 @@ void DrawList::AddMesh(Ref<Mesh> mesh, const MaterialProperties& material, const
     if (m_batches.empty() || m_batches.back().solids.empty() || m_batches.back().clip != m_clip)
         m_batches.push_back({.clip = m_clip, .areas = {kEverywhere}});
     const float size = glm::length(mesh->LocalBounds().Size()) * glm::length(Vec3(toWorld[0]));
-    m_batches.back().solids.push_back(
-        {mesh, toWorld, ToColor32(material.color * tint), StyleOf(material, size), still});
+    m_batches.back().solids.push_back({mesh, toWorld, ToColor32(tint), StyleOf(material, size), still});
 }
 
 void DrawList::AddModel(Renderer& renderer) {

@@ -27,6 +27,7 @@ struct FlatStyle {
 /// All that opaque meshes must agree on to be drawn together.
 struct SolidStyle {
     Ref<Texture> texture;
+    Color color;
     Color32 outlineColor{0, 0, 0, 0};
     float outlineWidth = 0;
     float saturation = 1;

@@ -14,7 +14,7 @@ BOOST_DESCRIBE_ENUM(ESurface, Opaque, Decal, Transparent)
 
 struct MaterialProperties {
     ESurface surface = ESurface::Opaque;
-    Color color; ///< Multiplies the vertices' colours, after `saturation`.
+    Color color; ///< Multiplies the vertices' colours; on an opaque surface, after `saturation`.
     Ref<Texture> mainTexture;
     float saturation = 1; ///< 0 turns everything grey.
     bool castsShadow = true;

@@ -163,6 +163,12 @@ TEST_F(Drawing, MergedAndInstancedMeshesLookAlikeAndTakeFewCalls) {
     EXPECT_EQ(lift(0).stats.triangles, merged.stats.triangles / 40 * 38);
 }
 
+TEST_F(Drawing, TheLockMaterialPaintsEveryColourItsOwnBlue) {
+    AddBall({}, "Lock");
+    const Color32 seen = Seen(Graphics::Capture().picture, {});
+    EXPECT_GT(seen.b, seen.r + 8);
+}
+
 TEST_F(Drawing, AMirroredMeshStillShowsItsOutside) {
     const Ref<MeshRenderer> ball = AddBall({});
     const Color32 plain = Seen(Graphics::Capture().picture, {});

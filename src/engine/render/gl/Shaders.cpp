@@ -18,6 +18,7 @@ namespace engine::gl {
 const ShaderSource kLitShader{SOLID_INPUTS R"(
 uniform vec3 sun;
 uniform vec3 fill;
+uniform vec3 materialColor;
 uniform float saturation;
 out vec3 sunlit;
 #if SHADOW_TAPS
@@ -42,7 +43,8 @@ void main() {
     vec3 toEye = eye.xyz - world * eye.w;
     gl_Position = worldToClip * vec4(world, 1);
 
-    vec3 paint = mix(vec3(dot(color, vec3(.3, .59, .11))), color, saturation) * tint;
+    vec3 paint = color * tint;
+    paint = mix(vec3(dot(paint, vec3(.3, .59, .11))), paint, saturation) * materialColor;
     vec3 ambient = mix(GroundLight, SkyLight, n.y * .5 + .5) + FillLight * max(dot(n, fill), 0.) * (1. - abs(n.y));
     float haze = 0.;
 #if OUTDOORS

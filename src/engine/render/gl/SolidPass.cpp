@@ -103,6 +103,7 @@ void SolidPass::UseLit(const SolidStyle& style) {
     SetView(program);
     program.Set("sun", m_light.sun);
     program.Set("fill", m_light.fill);
+    program.Set("materialColor", Vec3(style.color.ToVec4()));
     program.Set("saturation", style.saturation);
     if (textured)
         Image::Bind(*style.texture);
