@@ -26,7 +26,7 @@ TEST_F(Icons, AnIdKeepsItsFirstIcon) {
 
 TEST_F(Icons, ATargetChangesOnlyForAnotherSpriteThatLoads) {
     const auto renderer = LoadObjects("[{name: Sign, SpriteRenderer: {}}]")->GetComponent<SpriteRenderer>();
-    Sprite copy;
+    Sprite copy({}, {});
     copy.SetName("coin(Clone)");
     renderer->SetSprite(&copy);
 
@@ -39,7 +39,7 @@ TEST_F(Icons, ATargetChangesOnlyForAnotherSpriteThatLoads) {
     EXPECT_THAT(Logged(), HasSubstr("加载Sprite错误 iconName = gem spriteAtlasABPath = Nowhere"));
     EXPECT_EQ(renderer->GetSprite()->Name(), "coin(Clone)");
 
-    Sprite loaded;
+    Sprite loaded({}, {});
     loaded.SetName("gem");
     gem.m_sprite = &loaded;
     IconHelper::LoadSprite(renderer, &gem);

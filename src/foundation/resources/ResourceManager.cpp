@@ -20,10 +20,12 @@ std::string ReleasedTwice(const std::string& name) {
 } // namespace
 
 void ResourceManager::Init() {
-    if (m_NoRefrenceAssetMapList)
-        return;
-    m_NoRefrenceAssetMapList.emplace();
-    StartRoutine(AsyncLoadCor());
+    if (!m_loadRoutine.IsRunning())
+        m_loadRoutine = StartRoutine(AsyncLoadCor());
+}
+
+CMapList<ResourceItem>& ResourceManager::Released() {
+    return m_NoRefrenceAssetMapList ? *m_NoRefrenceAssetMapList : m_NoRefrenceAssetMapList.emplace();
 }
 
 Ref<Object> ResourceManager::LoadAsset(const std::string& path, bool (*isWanted)(Ref<Object>)) {
@@ -101,7 +103,7 @@ void ResourceManager::CacheResource(const std::string& path, ResourceItem* item,
 }
 
 void ResourceManager::WashOut() {
-    CMapList<ResourceItem>& released = m_NoRefrenceAssetMapList.value();
+    CMapList<ResourceItem>& released = Released();
     while (released.Size() >= MAXCACHECOUNT) {
         for (int i = 0; i < MAXCACHECOUNT / 2; ++i) {
             ResourceItem* oldest = released.Back();
@@ -170,10 +172,10 @@ void ResourceManager::DestoryResouceItme(ResourceItem* item, bool destroyCache) 
     if (!item || item->RefCount() > 0)
         return;
     if (!destroyCache)
-        return m_NoRefrenceAssetMapList.value().InsertToHead(item);
+        return Released().InsertToHead(item);
     if (AssetDic.erase(item->m_Crc) == 0)
         return;
-    m_NoRefrenceAssetMapList.value().Remove(item);
+    Released().Remove(item);
     AssetBundleManager::Instance().ReleaseAssetBundle(item);
     ObjectManager::Instance().ClearPoolObject(item->m_Crc);
     item->m_Obj = nullptr;

@@ -37,7 +37,7 @@ public:
     /// How long queued loads may hold up a frame, in ticks of 100 ns.
     static constexpr int64_t MAXLOADRESTIME = 200000;
 
-    /// Comes before anything else.
+    /// Starts the routine that works off the queued loads.
     void Init();
 
     /// Adds a reference, even when the cached asset turns out to be no `T`.
@@ -83,6 +83,7 @@ private:
     ResourceItem* FindCached(uint32_t crc) const;
     ResourceItem* GetCacheResouceItem(uint32_t crc, int addrefcount = 1);
     void CacheResource(const std::string& path, ResourceItem* item, Ref<Object> obj, int addrefcount = 1);
+    CMapList<ResourceItem>& Released();
     void WashOut();
     bool Release(ResourceItem* item, const std::string& name, bool destroyCache);
     void DestoryResouceItme(ResourceItem* item, bool destroyCache = false);
@@ -95,6 +96,7 @@ private:
     void Forget(uint32_t crc);
 
     int64_t m_Guid = 0;
+    RoutineHandle m_loadRoutine;
     std::map<uint32_t, ResourceItem*> AssetDic;
     /// Entries whose last reference was released, the latest first.
     std::optional<CMapList<ResourceItem>> m_NoRefrenceAssetMapList;
