@@ -3,6 +3,7 @@
 #include "foundation/FoundationTypes.h"
 #include "foundation/logging/Debugger.h"
 #include "framework/FrameworkTypes.h"
+#include "gameplay/GameplayTypes.h"
 #include "player/PlayerTypes.h"
 #include "ui/WidgetTypes.h"
 
@@ -13,6 +14,7 @@ void RegisterAllTypes() {
     RegisterFoundationTypes();
     RegisterFrameworkTypes();
     RegisterPlayerTypes();
+    RegisterGameplayTypes();
     RegisterWidgetTypes();
 }
 

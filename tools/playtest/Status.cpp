@@ -2,18 +2,52 @@
 
 #include "engine/core/Log.h"
 #include "framework/root/GameRoot.h"
+#include "gameplay/launcher/FireController.h"
+#include "gameplay/level/GameController.h"
+#include "player/GameSaver.h"
 
 namespace playtest {
 
+namespace {
+
+using namespace game;
+
+/// Outside a level everything is `None` or 0.
+struct LevelStatus {
+    EGamePhaseState phase = EGamePhaseState::None;
+    int level = 0;
+    int collected = 0;
+    int lootTotal = 0;
+    int crewOut = 0;
+};
+
+LevelStatus RunningLevel() {
+    const Ref<GameController> hub = GameController::Instance();
+    if (!hub || !hub->m_init)
+        return {};
+    const FireController& launcher = *hub->m_fireController;
+    return {.phase = hub->m_phaseController.CurrentPhase(),
+            .level = hub->m_levelData->m_chapterId,
+            .collected = hub->m_bootyCount.CollectionCount(),
+            .lootTotal = hub->m_bootyCount.TotalCount(),
+            .crewOut = launcher.m_maxPeopleCount - launcher.m_currentPeopleCount};
+}
+
+} // namespace
+
 Value Playtest::Status() const {
-    Value status = Value::Map();
-    status.Set("state", EnumName(game::GameRoot::CurState()));
-
-    // TODO(gameplay): "phase", "level", "gold", "diamonds", "collected", "loot_total", "crew", "crew_out"; always all
-    // of them, "None" or 0 outside a level.
-
-    status.Set("errors", Log::ErrorCount());
-    return status;
+    const ObjPlayer& player = GameSaver::Instance().Recoder;
+    const LevelStatus level = RunningLevel();
+    return Value::Map({{"state", EnumName(GameRoot::CurState())},
+                       {"phase", EnumName(level.phase)},
+                       {"level", level.level},
+                       {"gold", static_cast<int64_t>(player.m_bag.GetItemCount(EItemId::Gold))},
+                       {"diamonds", static_cast<int64_t>(player.m_bag.GetItemCount(EItemId::Diamond))},
+                       {"collected", level.collected},
+                       {"loot_total", level.lootTotal},
+                       {"crew", player.m_tab.GetRobborCount()},
+                       {"crew_out", level.crewOut},
+                       {"errors", Log::ErrorCount()}});
 }
 
 } // namespace playtest

@@ -1,16 +1,16 @@
 #include "framework/animation/Animator_Trigger_People.h"
 
 #include "framework/helpers/Callbacks.h"
+#include "gameplay/robber/PeopleAnimationTools.h"
 
 namespace game {
 
 void Animator_Trigger_People::PlayAnim(EPeopleAnimType animType) {
     if (std::exchange(m_lastAnimType, animType) == animType || !m_animator)
         return;
-    // TODO(gameplay): include PeopleAnimationTools.h and enable:
-    // for (const auto& [kind, trigger] : PeopleAnimationTools::m_animDict())
-    //     m_animator->ResetTrigger(trigger);
-    // m_animator->SetTrigger(PeopleAnimationTools::GetAnimName(animType));
+    for (const auto& [kind, trigger] : PeopleAnimationTools::m_animDict())
+        m_animator->ResetTrigger(trigger);
+    m_animator->SetTrigger(PeopleAnimationTools::GetAnimName(animType));
 }
 
 void Animator_Trigger_People::SetAnimatorEnable(bool enabled) {

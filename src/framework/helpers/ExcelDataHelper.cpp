@@ -1,5 +1,6 @@
 #include "framework/helpers/ExcelDataHelper.h"
 
+#include "gameplay/loot/FxPath.h"
 #include "player/IconHelper.h"
 
 #include <mutex>
@@ -9,7 +10,7 @@ namespace game {
 ExcelDataHelper::ExcelDataHelper() {
     static std::once_flag once;
     std::call_once(once, [] {
-        // TODO(gameplay): FxPath{};
+        FxPath{};
         IconHelper::Init();
     });
 }

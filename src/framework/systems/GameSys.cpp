@@ -6,6 +6,7 @@
 #include "framework/helpers/VE3Zuduze.h"
 #include "framework/root/GameRoot.h"
 #include "framework/scenes/SceneChangeController.h"
+#include "gameplay/level/GameController.h"
 #include "player/ObjLevel.h"
 
 namespace game {
@@ -33,15 +34,14 @@ void GameSys::LoadScene() {
 }
 
 void GameSys::HandOverLevel() {
-    // TODO(gameplay): include GameController.h and enable:
-    // const Ref<GameController> controller = FindObjectOfType<GameController>();
-    // if (!controller) {
-    //     Debugger::LogError("关卡场景{0}中没有GameController", m_gamePath);
-    //     VE3Zuduze::GoToHomeScene();
-    //     return;
-    // }
-    // controller->m_levelData = std::exchange(m_levelData, nullptr);
-    // controller->InitSelf();
+    const Ref<GameController> controller = FindObjectOfType<GameController>();
+    if (!controller) {
+        Debugger::LogError("关卡场景{0}中没有GameController", m_gamePath);
+        VE3Zuduze::GoToHomeScene();
+        return;
+    }
+    controller->m_levelData = std::exchange(m_levelData, nullptr);
+    controller->InitSelf();
 }
 
 } // namespace game
