@@ -57,8 +57,8 @@ protected:
 
     support::BakedContent m_content{
         {{"templates/bundled/Things/Crate.yaml", "position: [1, 2, 3]"},
-         {"models/ball.yaml", "ball: ['ball FFFFFF 0,0,0 .5']"},
-         {"templates/bundled/Things/Puff.yaml", "ParticleSystem: {mesh: models/ball, duration: 0.5}"}}};
+         {"models/ball.yaml", "fx/ball: ['ball FFFFFF 0,0,0 .5']"},
+         {"templates/bundled/Things/Puff.yaml", "ParticleSystem: {mesh: models/fx/ball, duration: 0.5}"}}};
 };
 
 TEST_F(Packer, ABundleStaysOpenWhileAnythingCachedNeedsIt) {
