@@ -36,6 +36,8 @@
 #include "gameplay/robber/BadFameGrid.h"
 #include "gameplay/robber/CarryPrefectController.h"
 #include "gameplay/robber/PeopleObj.h"
+#include "gameplay/robber/RobberOutfit.h"
+#include "gameplay/robber/RobberTumble.h"
 // TODO(screens): #include "ui/hud/UIFireController.h"
 // TODO(screens): #include "ui/hud/UIGuideItem.h"
 // TODO(screens): #include "ui/hud/UIGuide_Finger.h"
@@ -48,6 +50,7 @@ void RegisterGameplayTypes() {
                        BootyHighQualityFx, BootyFxParent>();
     RegisterComponents<BigBootyController, BigBooty, BigBootyObj, BigBootyNode, BigBootyHandlingLocation>();
     RegisterComponents<PeopleObj, PeopleNode, CarryPrefectController, CarryPrefectItem, BadFameGrid>();
+    RegisterComponents<RobberOutfit, RobberTumble>();
     RegisterComponents<FireController, Floor, FeverController, FeverObj>();
     RegisterComponents<CarController, CarObj, CarNode, CarModel, CarFrontBar, RoadBlockController, RoadBlockRoot>();
     RegisterComponents<RoadPointController, RoadPoint, RoadPointObj_Start, RoadPointObj_End>();

@@ -1,7 +1,7 @@
 #include "foundation/rig/AnimationController.h"
 
-#include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
+#include "foundation/resources/ResLoader.h"
 #include "foundation/rig/RigAnimationNames.h"
 #include "foundation/rig/TransformHelper.h"
 
@@ -22,7 +22,7 @@ void AnimationController::LoadAniLst(Ref<GameObject> pet) {
     const Ref<Animation> animation = AnimationOf(pet);
     if (!animation)
         return;
-    for (const Ref<AnimationClip>& clip : Resources::LoadAll<AnimationClip>(""))
+    for (const Ref<AnimationClip>& clip : ResLoader::LoadAll<AnimationClip>(""))
         animation->AddClip(clip, clip->Name());
 }
 

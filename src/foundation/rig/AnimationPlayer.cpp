@@ -1,7 +1,7 @@
 #include "foundation/rig/AnimationPlayer.h"
 
-#include "engine/assets/AssetBundle.h"
 #include "foundation/logging/Debugger.h"
+#include "foundation/resources/ResLoader.h"
 
 namespace game::AnimationPlayer {
 
@@ -26,14 +26,14 @@ Ref<AnimationClip> LoadModelAnim(Ref<Animation> model, const std::string& newAni
     std::string_view name = model->Name();
     if (name.ends_with(kCopyMark))
         name.remove_suffix(kCopyMark.size());
-    const Ref<AnimationClip> clip = Resources::Load<AnimationClip>(Format("Animations/{0}/{1}", name, newAni));
+    const Ref<AnimationClip> clip = ResLoader::Load<AnimationClip>(Format("Animations/{0}/{1}", name, newAni));
     if (clip)
         model->AddClip(clip, newAni);
     return clip;
 }
 
 Ref<AnimationClip> LoadAssetBundle(const std::string& path) {
-    const Ref<TextAsset> scrambled = Resources::Load<TextAsset>("animations/" + path);
+    const Ref<TextAsset> scrambled = ResLoader::Load<TextAsset>("animations/" + path);
     if (!scrambled)
         return {};
     // A copy, so that the resource is still scrambled when it is next asked for.

@@ -1,7 +1,7 @@
 #include "foundation/rig/BoneFile.h"
 
-#include "engine/assets/Resources.h"
 #include "foundation/logging/Debugger.h"
+#include "foundation/resources/ResLoader.h"
 #include "foundation/rig/TransformHelper.h"
 
 #include <pugixml.hpp>
@@ -55,7 +55,7 @@ std::optional<std::string> PathFor(std::string_view modelPath) {
 }
 
 bool Import(const std::string& path, Transform& model, BoneMap& bones, void (*onMissing)(const std::string& message)) {
-    const Ref<TextAsset> file = Resources::Load<TextAsset>(path);
+    const Ref<TextAsset> file = ResLoader::Load<TextAsset>(path);
     if (!file)
         return false;
     pugi::xml_document document;

@@ -12,6 +12,7 @@
 #include "gameplay/loot/BootyStruct.h"
 #include "gameplay/police/PoliceObj.h"
 #include "gameplay/robber/PeopleStates.h"
+#include "gameplay/robber/RobberOutfit.h"
 
 namespace game {
 
@@ -20,6 +21,8 @@ void PeopleObj::Init(std::shared_ptr<PeopleData> peopleData, FireController& con
     m_ragdoll.Init(m_rogdollRoot, Handler<void(const Collision&)>{this, &PeopleObj::DisposeCollision});
 
     const ROBBER_DATA& kind = *peopleData->m_DATA;
+    if (const Ref<RobberOutfit> outfit = GetComponent<RobberOutfit>())
+        outfit->Wear(kind.ID);
     PeopleStateData& data = m_peopleStateData;
     data.m_fireController = controller;
     data.m_obj = this;
