@@ -7,6 +7,7 @@
 #include "bake/Materials.h"
 #include "bake/Sounds.h"
 #include "bake/Templates.h"
+#include "bake/level/LevelBaker.h"
 #include "bake/model/ModelLibrary.h"
 #include "bake/tables/DesignTables.h"
 #include "bake/tables/Translations.h"
@@ -43,7 +44,7 @@ constexpr void (*kSteps[])(Bakery&) = {
     BakeAnimations,
     BakeSounds,
 
-    // TODO(levels): loot templates, levels.
+    BakeLevels,
 
     BakeTemplates,
     BakeScenes,

@@ -1,0 +1,168 @@
+#include "bake/level/LevelBaker.h"
+#include "bake/Yaml.h"
+#include "bake/level/LevelChecks.h"
+#include "bake/level/Route.h"
+#include "engine/assets/Resources.h"
+#include "engine/navigation/Navigation.h"
+#include "engine/scene/ObjectLoader.h"
+#include "gameplay/bigloot/BigBooty.h"
+#include "gameplay/level/LevelData.h"
+#include "gameplay/loot/BootyStruct.h"
+#include "gameplay/pedestrian/PedestrianObj.h"
+#include "support/EngineTest.h"
+
+using namespace bake;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+class LevelBakerTest : public support::EngineTest {
+protected:
+    /// Bakes a level against the game's own models and tables, and returns the complaints.
+    std::string Bake(const std::string& yaml) {
+        const std::string name = fmt::format("Test{}", ++m_count);
+        const size_t before = m_bakery.Errors().size();
+        m_bakery.Attempt([&] { BakeLevel(m_bakery, name, ParseYaml(yaml, name + ".yaml")); });
+        std::string errors;
+        for (const std::string& error : std::span(m_bakery.Errors()).subspan(before))
+            errors += error + "\n";
+        return errors;
+    }
+
+    const Value& LastScene() const {
+        return m_bakery.Assets().at(fmt::format("scenes/Test{}.scene", m_count)).data["objects"];
+    }
+
+    Bakery m_bakery{"content", {}};
+    int m_count = 0;
+};
+
+TEST_F(LevelBakerTest, NamesTheLineOfWhateverWouldStrandAPlayer) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"{id: 2, loot: bench, at: [20, 9]}", "the id 2 is taken by dustbin in line 4"},
+        {"{loot: bench, at: [20, 9]}", "needs an id"},
+        {"{id: 5, loot: piano, at: [20, 9]}", "no loot is called piano"},
+        {"{id: 5, loot: bench, at: [20, 9], scale: 2}", "scale"},
+        {"{id: 5, group: walledIn, at: [20, 14]}", "a carrier slot of bench 5 cannot be reached"},
+        {"{id: 5, loot: bench, at: [20, 47]}", "a carrier slot of bench 5 cannot be reached"},
+        {"{officer: [[5, 9], [5, 60]]}", "a path point cannot be reached"},
+        {"{id: 5, loot: phoneBox, at: [20, 2.5]}", "phoneBox 5 would stop the car for good"},
+        {"{id: 5, loot: parcel, at: [20, 0], top: [{loot: phoneBox, at: [0, 9], height: 0}]}", "phoneBox 6 weighs"},
+        {"{id: 5, pedestrian: [[9, 6], [9, -6]], carries: anchor}", "anchor 5 would stop the car"},
+        {"{id: 5, loot: [bench, parcel], at: [[20, 9], [20, 9]], height: [0, 1]}", "parcel 6 lies on bench 5"},
+        {"{id: 5, loot: bench, at: [20, 9], top: [{loot: parcel, needs: [5]}]}", "waits for itself"},
+        {"{id: 5, loot: bench, at: [20, 9], needs: [77]}", "which no piece has"},
+        {"{id: 5, bigLoot: waterSlide, at: [20, 14], parts: [{loot: slide, needs: [1]}]}", "parts of one big loot"},
+        {"{scenery: statue, at: [20, 2]}", "stands in the car's lane"},
+        {"{scenery: townHall, at: [51, 14], scale: 2}", "fever fires at"},
+    };
+    for (const auto& [entry, complaint] : cases) {
+        SCOPED_TRACE(entry);
+        const std::string errors = Bake(fmt::format(R"(theme: suburb
+route: [Line: 30]
+things:
+  - {{id: 1, loot: dustbin, at: [10, 0], row: [2, 3, 0]}}
+  - {}
+groups:
+  walledIn: [{{loot: bench}}, {{scenery: hedge, ring: [8, 4.4]}}]
+)",
+                                                    entry));
+        EXPECT_THAT(errors, testing::ContainsRegex(fmt::format("yaml:5: [^\n]*{}", complaint)));
+    }
+}
+
+TEST_F(LevelBakerTest, RefusesRoutesThatCannotBeDriven) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"route: []", "fewer than three points"},
+        {"route: [Left: 40]", "starts with a Line"},
+        {"route: [Line: 40, Left: 12]", "at least 30 long"},
+        {"route: [Line: 40, Right: 40, Line: 40, Left: 40]", "turn left twice"},
+        {"roadBlocks: [38]\nroute: [Line: 40, Right: 40]", "from either end"},
+        {"escapes: [[5, -90]]\nroute: [Line: 40]", "an escape point cannot be reached"},
+    };
+    for (const auto& [lines, complaint] : cases) {
+        const std::string errors =
+            Bake(fmt::format("theme: beach\n{}\nthings: [{{id: 1, loot: crab, at: [9, 9]}}]", lines));
+        EXPECT_THAT(errors, testing::ContainsRegex(fmt::format("yaml:2: [^\n]*{}", complaint)));
+    }
+}
+
+TEST_F(LevelBakerTest, RefusesASceneWithoutAController) {
+    ASSERT_THAT(Bake("{theme: town, route: [Line: 30], things: [{id: 1, loot: bench, at: [9, 9]}]}"), IsEmpty());
+    const std::function<void(Value&, const char*)> strip = [&](Value& objects, const char* component) {
+        for (Value& object : objects.Items()) {
+            object.Take(component);
+            if (Value* children = object.Find("children"))
+                strip(*children, component);
+        }
+    };
+    for (const char* component : {"CarController", "CameraRoot", "RoadPoint"}) {
+        Value objects = LastScene();
+        strip(objects, component);
+        EXPECT_THROW(CheckLevelScene(m_bakery, objects, {}), ContentError) << component;
+    }
+}
+
+TEST_F(LevelBakerTest, WiresUpStacksBigLootAndPedestriansInTheirPlaces) {
+    ASSERT_THAT(Bake(R"(
+theme: town
+route: [Line: 60, Left: 40]
+things:
+  - {id: 7, group: parcelStack, at: [10, 12]}
+  - {id: 20, group: playgroundSlide, at: [80, 15], turn: 90}
+  - {id: 30, pedestrian: [[20, 6], [30, 6]], carries: suitcase}
+  - {officer: [[35, 10], [45, 12]]})"),
+                IsEmpty());
+    Scene scene("Test", true);
+    const Ref<GameObject> root = BuildObjects({LastScene().At(0)}, scene).front();
+    std::map<int, Ref<game::BootyStruct>> pieces;
+    for (const auto& piece : root->GetComponentsInChildren<game::BootyStruct>(true))
+        pieces[piece->m_bootyIndexId] = piece;
+
+    EXPECT_THAT(pieces.at(7)->m_preBootys, ElementsAre(pieces.at(8), pieces.at(9)));
+    EXPECT_GT(pieces.at(9)->GetTransform().Position().y, pieces.at(8)->GetTransform().Position().y);
+    EXPECT_LT(glm::distance(pieces.at(7)->GetTransform().Position(), {-10, 0, -12}), 0.02f);
+    EXPECT_THAT(root->GetComponentInChildren<game::BigBooty>(true)->m_bootyStructs,
+                ElementsAre(pieces.at(20), pieces.at(21)));
+    EXPECT_LT(glm::distance(pieces.at(20)->GetTransform().Position(), {-75, 0, -20 + 1.55f}), 0.02f);
+    EXPECT_EQ(root->GetComponentInChildren<game::PedestrianObj>(true)->m_carryBox, pieces.at(30));
+    EXPECT_LT(glm::distance(Flat(pieces.at(30)->GetTransform().Position()), {-21, -6}), 0.5f) << "in front of him";
+}
+
+TEST_F(LevelBakerTest, TheLootFileOfEachLevelListsThePiecesOfItsScene) {
+    const std::vector<ContentFile> files = m_bakery.List("levels", ".yaml");
+    ASSERT_FALSE(files.empty());
+    for (const ContentFile& file : files) {
+        if (file.name.starts_with("shared/"))
+            continue;
+        Scenes::Load(file.name);
+        std::multiset<int> inScene, inFile;
+        for (const auto& piece : FindObjectsOfType<game::BootyStruct>())
+            inScene.insert(piece->m_bootyIndexId);
+        const auto data = game::LevelData::Decode(Resources::ReadBytes("LevelDatas\\" + file.name).value());
+        for (const game::LevelData_Booty& entry : data.value().m_bootys)
+            inFile.insert(entry.m_bootyIndexId);
+        EXPECT_EQ(inFile, inScene) << file.name;
+        EXPECT_TRUE(Navigation::SamplePosition({-10, 0, -5}, 1)) << file.name;
+    }
+}
+
+TEST(Route, GivesCornersTheirCameraTurnsAndFeverTypes) {
+    using enum game::ERoadPointType;
+    const Route route(ParseYaml("[Line: 60, Left: 40, Line: 40, Right: 50]", "route"));
+    std::vector<game::ERoadPointType> turns;
+    std::string fever;
+    for (const RoutePoint& point : route.Points()) {
+        if (point.roadType != Line)
+            turns.push_back(point.roadType);
+        if (const std::string name = " " + EnumName(point.feverType); !fever.ends_with(name))
+            fever += name;
+    }
+    EXPECT_THAT(turns, ElementsAre(TurnLeft, TurnRight));
+    EXPECT_EQ(fever, " Line TurnLeft1 TurnLeft2 TurnLeft3 Left TurnLeft3 TurnLeft2 TurnLeft1 Line TurnRight1 "
+                     "TurnRight2 TurnRight3 Right");
+    EXPECT_EQ(route.Points().end()[-2].position, Vec2(-100, 10));
+}
+
+} // namespace

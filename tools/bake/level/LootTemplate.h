@@ -1,0 +1,13 @@
+#pragma once
+
+#include "bake/level/LootKinds.h"
+
+namespace bake {
+
+/// One piece of that kind: a root that walks, and a child Model that is lifted and thrown.
+Value LootTemplate(const LootKind& kind);
+
+/// A big loot round its `parts`, whose top is `height` up. The parts must have names of their own.
+Value BigLootObject(int row, Value parts, float height);
+
+} // namespace bake
