@@ -7,6 +7,7 @@
 #include "ui/widgets/VormiAnimation.h"
 #include "ui/widgets/VormiIcon.h"
 #include "ui/widgets/VormiLanguage.h"
+#include "ui/widgets/VormiLoading.h"
 #include "ui/widgets/VormiPolygon.h"
 #include "ui/widgets/VormiPopupFrame.h"
 #include "ui/widgets/VormiRollingNumber.h"
@@ -23,7 +24,8 @@ void RegisterWidgetTypes() {
                        VormiToggle, VormiMask, VormiInput>();
     RegisterComponents<VormiIcon, VormiSwitch, VormiScrollGrid, VormiTab>();
     RegisterComponents<VormiLanguage, UILanguageButton, UICurLanguageButton>();
-    RegisterComponents<VormiPopupFrame, VormiTitleTips, VormiAnimation, VormiRollingNumber, VormiPolygon>();
+    RegisterComponents<VormiPopupFrame, VormiTitleTips, VormiAnimation, VormiRollingNumber, VormiLoading,
+                       VormiPolygon>();
 }
 
 } // namespace game

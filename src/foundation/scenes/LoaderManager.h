@@ -26,6 +26,7 @@ enum class SceneStatus { Loading, Done };
 class LoaderManager : public Component {
 public:
     void CreateLoader(std::string scene, ELoadSceneMode mode, bool isMain, bool isLoading);
+    const std::vector<Ref<Loader>>& Loaders() const { return m_loaders; }
     void FrameStep() override;
 
 private:

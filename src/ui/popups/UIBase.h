@@ -37,6 +37,7 @@ protected:
     virtual void OnHided(const IEvent& /*evt*/) {}
 
     std::vector<Ref<Texture>> m_managedTextures;
+    bool m_hasRleaseTexture = true;
     bool m_destroyed = false;
     Ref<GameObject> m_uiObj;
 

@@ -1,8 +1,8 @@
 #include "ui/widgets/BasicWidgets.h"
 
-#include "engine/assets/Resources.h"
 #include "engine/render/Screen.h"
 #include "foundation/logging/Debugger.h"
+#include "foundation/resources/ResLoader.h"
 
 #include <boost/algorithm/string/erase.hpp>
 
@@ -21,7 +21,7 @@ void VormiImage::CreateSprite(std::string_view atlasName, std::string_view sprit
         Debugger::LogError("[VormiUI] VormiImage atlasName is Null Or Empty!");
     else if (spriteName.empty())
         Debugger::LogError("[VormiUI] VormiImage spriteName is Null Or Empty!");
-    else if (const Ref<SpriteAtlas> atlas = Resources::Load<SpriteAtlas>(atlasName))
+    else if (const Ref<SpriteAtlas> atlas = ResLoader::Load<SpriteAtlas>(atlasName))
         m_image->SetSprite(atlas->GetSprite(WithoutExtension(spriteName)));
     else
         Debugger::LogError("[VormiUI] VormiImage atlas {0} is Not Existed!", atlasName);
@@ -32,7 +32,7 @@ bool VormiImage::CreateSprite(std::string_view path) {
         Debugger::LogError("[VormiUI] VormiImage path = {0} is error!", path);
         return false;
     }
-    m_image->SetSprite(Resources::Load<Sprite>(WithoutExtension(path)));
+    m_image->SetSprite(ResLoader::Load<Sprite>(WithoutExtension(path)));
     return true;
 }
 

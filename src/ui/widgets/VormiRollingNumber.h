@@ -22,6 +22,7 @@ private:
     Routine RollingNumber();
     float NextNumber() const;
 
+    int m_afterDecimal = 1;
     float m_duration = 0;        ///< Seconds for a whole roll; with 0 it jumps.
     float m_rollingDuration = 0; ///< Seconds between two steps.
     float m_targetNumber = 0;
