@@ -1,6 +1,7 @@
 #include "bake/level/LevelBaker.h"
 #include "bake/Yaml.h"
 #include "bake/level/LevelChecks.h"
+#include "bake/level/LootKinds.h"
 #include "bake/level/Route.h"
 #include "engine/assets/Resources.h"
 #include "engine/navigation/Navigation.h"
@@ -146,6 +147,21 @@ TEST_F(LevelBakerTest, TheLootFileOfEachLevelListsThePiecesOfItsScene) {
         EXPECT_EQ(inFile, inScene) << file.name;
         EXPECT_TRUE(Navigation::SamplePosition({-10, 0, -5}, 1)) << file.name;
     }
+}
+
+TEST(LootKinds, RefusesLootThatNobodyCouldLift) {
+    const Files::TemporaryFolder content;
+    for (const char* folder : {"models", "tables"})
+        std::filesystem::copy(std::filesystem::path("content") / folder, content.Path() / folder);
+    std::string goods = Files::Read(content.Path() / "tables/STOLEN_GOODS.tsv").value();
+    goods.insert(goods.find("Shovel\t0\t") + std::strlen("Shovel\t0\t"), "10");
+    ASSERT_FALSE(Files::Replace(content.Path() / "tables/STOLEN_GOODS.tsv", goods));
+    ASSERT_FALSE(Files::Replace(content.Path() / "levels/shared/loot.yaml", "phoneBox: {slots: [[1, 0], [-1, 0]]}"));
+
+    Bakery bakery(content.Path(), {});
+    bakery.Shared<LootKinds>();
+    EXPECT_THAT(bakery.Errors(), ElementsAre(testing::ContainsRegex("STOLEN_GOODS.tsv:[0-9]+: .*boss's force"),
+                                             testing::ContainsRegex("loot.yaml:1: 2 slots are too few")));
 }
 
 TEST(Route, GivesCornersTheirCameraTurnsAndFeverTypes) {

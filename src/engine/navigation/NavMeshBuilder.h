@@ -17,6 +17,9 @@ struct NavMeshPlan {
     Vec2 home{0};                         ///< Whatever cannot be reached from here is left out.
 };
 
+/// Raise it when the builder changes, so that cached meshes are built again.
+inline constexpr int kNavMeshRecipe = 1;
+
 /// Builds the bytes that `NavMesh` loads. Throws `std::runtime_error` when `home` is not on walkable ground.
 std::vector<uint8_t> BuildNavMesh(const NavMeshPlan& plan);
 

@@ -26,7 +26,7 @@ NavMeshPlan Plan(const Level& level) {
 }
 
 std::string Fingerprint(const NavMeshPlan& plan) {
-    std::string bytes;
+    std::string bytes = std::to_string(kNavMeshRecipe);
     for (const auto* outlines : {&plan.areas, &plan.obstacles}) {
         for (const Outline& outline : *outlines)
             bytes += Value::BlobOf(outline).AsBlob() + ';';
