@@ -1,4 +1,5 @@
 #include "engine/input/Input.h"
+#include "engine/render/Graphics.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Dropdown.h"
@@ -158,7 +159,9 @@ TEST_F(Controls, AnInputFieldEditsByCharacterWhileItHasTheFocus) {
     EXPECT_FALSE(Object("Placeholder").ActiveSelf());
 
     Type(std::string(60, 'w'));
-    EXPECT_TRUE(ScreenRect("View").Contains(ScreenRect("Caret").Center()));
+    const glm::ivec2 caret = ScreenRect("Caret").Center();
+    EXPECT_TRUE(ScreenRect("View").Contains(caret));
+    EXPECT_EQ(Graphics::Capture().picture.Pixel(caret.x, 960 - caret.y), ToColor32(Color::Rgb(0x2F86F2)));
     field.SetText("x");
     Tap({5, 5});
     Type("lost");
