@@ -119,10 +119,10 @@ struct PeopleState_Lie final : PeopleStateBase {
     void ExitStateInherit() override {
         constexpr float kMeshSearchDistance = 10000;
         PeopleStateBase::ExitStateInherit();
-        Robber().m_ragdoll.NoteFall();
-        Body().SetEulerAngles(kUp * Body().EulerAngles().y);
-        Body().SetPosition(
-            Navigation::SamplePosition(Body().Position(), kMeshSearchDistance).value_or(Body().Position()));
+        const Vec3 fallen = Body().Position();
+        const Vec3 standing = Navigation::SamplePosition(fallen, kMeshSearchDistance).value_or(OnGround(fallen));
+        Robber().m_ragdoll.NoteFall(standing);
+        Body().SetPositionAndRotation(standing, FromEuler(kUp * Body().EulerAngles().y));
         Agent().SetEnabled(true);
         m_stateData.m_lieFinish = true;
     }

@@ -5,7 +5,6 @@
 #include "engine/physics/Rigidbody.h"
 #include "framework/helpers/ObjColliderCallback.h"
 #include "framework/helpers/VE3Zuduze.h"
-#include "gameplay/Placement.h"
 
 namespace game {
 
@@ -35,13 +34,13 @@ void Ragdoll::Init(Ref<Transform> root, const std::function<void(const Collision
     }
 }
 
-void Ragdoll::NoteFall() {
+void Ragdoll::NoteFall(Vec3 standingPlace) {
     if (m_bones.empty())
         return;
     for (Bone& bone : m_bones)
         bone.fallen = TransformInitData::Of(*bone.transform);
     const Transform& root = *m_bones.back().transform;
-    m_fallenOffset = root.Position() - OnGround(root.Parent()->Position());
+    m_fallenOffset = root.Position() - standingPlace;
     m_fallenRotation = root.Rotation();
     m_fallWeight = 1;
 }

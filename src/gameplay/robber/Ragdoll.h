@@ -11,8 +11,8 @@ public:
     /// Takes charge of everything on and below `root`, which may be missing.
     void Init(Ref<Transform> root, const std::function<void(const Collision&)>& onContact);
 
-    /// Notes how the figure lies, before the robber is set upright.
-    void NoteFall();
+    /// Notes how the figure lies, before the robber is set upright at `standingPlace`.
+    void NoteFall(Vec3 standingPlace);
     /// Takes the limbs out of the physics for good, and restores the pose they had at the start.
     void Close();
 

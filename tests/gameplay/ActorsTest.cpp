@@ -1,0 +1,159 @@
+#include "LevelTest.h"
+
+#include "data/Lookups.h"
+#include "gameplay/boss/BossController.h"
+#include "gameplay/boss/BossObj.h"
+#include "gameplay/pedestrian/PedestrianController.h"
+#include "gameplay/pedestrian/PedestrianObj.h"
+#include "gameplay/police/PoliceObj.h"
+
+namespace game {
+namespace {
+
+constexpr Vec3 kLawn{-6, 0, -14};
+
+class Boss : public LevelTest {
+protected:
+    Boss() { Player().m_playerUseBoss.m_BOSS_DATA = &m_boss; }
+
+    static bool AreBackAtTheCar() { return Hub().m_bossController->BossIsNormal(); }
+
+    BOSS_DATA m_boss = *DICT_BOSS::Para().begin();
+};
+
+TEST_F(Boss, CarriesWhatAnEarlierRunLeftOfABigLoot) {
+    m_level->m_collectionBootys = {1};
+    const Ref<BigBooty> slide = PutSlide(kLawn);
+    Play();
+    ASSERT_TRUE(RunUntil([&] { return !slide; }));
+
+    EXPECT_EQ(Gold(), RewardOf(EBootyId::大物件滑梯a2));
+    EXPECT_THAT(m_level->m_collectionBootys, testing::ElementsAre(1, 2));
+    EXPECT_TRUE(RunUntil(AreBackAtTheCar));
+    EXPECT_EQ(Log::ErrorCount(), 0) << Logged();
+}
+
+TEST_F(Boss, WithoutAModelStillFinishesHisThrow) {
+    m_boss.ASSETBUNDLE = 0;
+    const Ref<BootyStruct> bench = Put(kBench, kLawn);
+    Play();
+    ASSERT_TRUE(RunUntil([&] { return !bench; }));
+    EXPECT_TRUE(RunUntil(AreBackAtTheCar, 3));
+}
+
+TEST_F(Boss, CatchesUpWithTheMovingCarWhenHisLoadVanishes) {
+    m_row.CAR_FULL_SPEED = 4;
+    BootyStruct& bench = Put(kBench, kLawn);
+    Play();
+    ASSERT_TRUE(RunUntilLifted(bench));
+    Destroy(bench.Owner());
+    EXPECT_TRUE(RunUntil(AreBackAtTheCar, 6));
+    EXPECT_EQ(Phase(), EGamePhaseState::Gaming);
+}
+
+TEST_F(Boss, AndRobbersOnOnePieceMoveByTheRobbersRule) {
+    BootyStruct& bench = Put(kBench, kLawn);
+    Open();
+    STOLEN_GOODS_DATA heavy = *bench.m_DATA;
+    heavy.WEIGHT = 105;
+    bench.m_DATA = &heavy;
+    Play();
+    ASSERT_TRUE(RunUntil([&] { return !bench.IsEmpty(); }));
+    Launch(20, kLawn);
+    ASSERT_TRUE(RunUntilLifted(bench));
+    RunFrames(2);
+    EXPECT_FLOAT_EQ(bench.m_stateData.m_carry_moveSpeed, Player().m_tab.GetTransportSpeed() * 105 / 120);
+}
+
+using Police = LevelTest;
+
+TEST_F(Police, SeeOnlyRobbersOnTheirFeetInsideTheCone) {
+    const PoliceView& view =
+        *PutObject("Effects", " {name: View, position: [0, 0, -12], rotation: [0, 180, 0], PoliceView: {}}")
+             .GetComponent<PoliceView>();
+    Play();
+    const auto standingAt = [&](Vec3 place) {
+        const Ref<PeopleObj> robber = Launch(1, place);
+        robber->SetEnabled(false);
+        robber->GetTransform().SetPosition(place);
+        robber->m_peopleStateData.m_lieFinish = true;
+        return robber;
+    };
+    const Ref<PeopleObj> far = standingAt({0, 0, -21.5f});
+    const Ref<PeopleObj> near = standingAt({3, 0, -16});
+    standingAt({0, 0, -22.2f});
+    standingAt({5, 0, -16});
+    standingAt({0, 0, -10});
+    standingAt({0, 0, -14})->m_peopleStateData.m_lieFinish = false;
+    standingAt({0, 0, -15})->m_peopleStateData.m_escape = true;
+
+    EXPECT_THAT(view.GetViewPeopleObjs(), testing::UnorderedElementsAre(far, near));
+    EXPECT_EQ(view.GetViewPeopleObj(), near);
+}
+
+TEST_F(Police, MakeACarrierDropAPieceThatCanBeClaimedAgain) {
+    BootyStruct& duck = Put(kDuck, {0, 0, -24});
+    const PoliceObj& officer = *PutObject("Police", R"(
+  template: level/Officer
+  overrides:
+    Path:
+      children:
+        - {name: A, position: [2, 0, -8], PoliceMovePoint: {}}
+        - {name: B, position: [2, 0, -30], PoliceMovePoint: {}}
+)")
+                                    .GetComponent<PoliceObj>();
+    Play();
+    const Ref<PeopleObj> robber = Launch(1, Where(duck));
+    ASSERT_TRUE(RunUntilLifted(duck));
+    ASSERT_TRUE(RunUntil([&] { return robber->m_peopleStateData.m_escape; }, 3));
+    RunSeconds(0.2);
+
+    EXPECT_TRUE(duck.CanJoinPeople());
+    EXPECT_TRUE(RunUntil([&] { return officer.m_stateData.m_state == EPoliceStateType::Patrol; }));
+    EXPECT_TRUE(RunUntilAllAreHome());
+    EXPECT_EQ(Gold(), 0);
+}
+
+class Pedestrian : public LevelTest {
+protected:
+    Pedestrian() {
+        m_pedestrian = PutObject("Pedestrians", " {template: level/Pedestrian, position: [-6, 0, -14]}")
+                           .GetComponent<PedestrianObj>();
+        m_pedestrian->m_carryBox = Put(kDuck, kLawn + kForward, 1);
+    }
+
+    /// Where they were last seen.
+    Vec3 RobAndWatch() {
+        Play();
+        Launch(1, kLawn + kForward);
+        Vec3 last;
+        EXPECT_TRUE(RunUntil([&] {
+            last = m_pedestrian ? Where(*m_pedestrian) : last;
+            return !m_pedestrian;
+        }));
+        EXPECT_EQ(Log::ErrorCount(), 0) << Logged();
+        return last;
+    }
+
+    Ref<PedestrianObj> m_pedestrian;
+};
+
+TEST_F(Pedestrian, RunsToTheNearestEscapePoint) {
+    PutObject("EscapePoints", " {name: Far, position: [-30, 0, -14]}");
+    PutObject("EscapePoints", " {name: Near, position: [-6, 0, -24]}");
+    EXPECT_LT(glm::distance(RobAndWatch(), Vec3(-6, 0, -24)), 1.2f);
+}
+
+TEST_F(Pedestrian, WithNowhereToRunJustDisappears) {
+    m_controllers->GetComponent<PedestrianController>()->m_pedestrianEscapeParent = {};
+    EXPECT_LT(glm::distance(RobAndWatch(), kLawn), 0.1f);
+}
+
+TEST_F(Pedestrian, WhoseBoxIsCollectedDoesNotAppear) {
+    m_level->m_collectionBootys = {1};
+    Play();
+    EXPECT_FALSE(m_pedestrian->Owner().ActiveSelf());
+}
+
+} // namespace
+} // namespace game

@@ -1,0 +1,116 @@
+#include "LevelTest.h"
+
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "gameplay/Placement.h"
+#include "gameplay/fever/FeverStaticData.h"
+#include "gameplay/robber/CarryPrefectController.h"
+
+namespace game {
+namespace {
+
+using Robber = LevelTest;
+
+Vec3 TorsoOf(const PeopleObj& robber) {
+    return robber.m_rogdollRoot->Find("Pose")->Position();
+}
+
+TEST_F(Robber, LandsWhereItWasAimed) {
+    Play();
+    for (const float range : {5.f, 15.f, 25.f}) {
+        std::vector<float> misses;
+        for (float bearing = 180; bearing <= 280; bearing += 10) {
+            const Vec3 target = AngleAxis(bearing, kUp) * kForward * range;
+            const Ref<PeopleObj> robber = Launch(1, target);
+            ASSERT_TRUE(RunUntil([&] { return robber->m_peopleStateData.m_collisionFloor; }));
+            misses.push_back(GroundDistance(Where(*robber), target));
+        }
+        std::ranges::sort(misses);
+        RecordProperty(Format("median_miss_at_{0}", range), ToText(misses[misses.size() / 2]));
+        EXPECT_LE(misses[misses.size() / 2], 0.75f) << "at a range of " << range;
+    }
+}
+
+TEST_F(Robber, GetsUpAndRunsHomeWithoutAJump) {
+    Play();
+    for (int shot = 0; shot < 8; ++shot) {
+        const Ref<PeopleObj> robber = Launch(1, {-10, 0, -15});
+        const Ref<Transform> head = robber->m_rogdollRoot->Find("Pose/Torso/Head");
+        ASSERT_TRUE(RunUntil([&] { return robber->m_peopleStateData.m_collisionFloor; }));
+        RunSeconds(0.8);
+        EXPECT_LT(GroundDistance(TorsoOf(*robber), {-10, 0, -15}), 4) << "it has slid away";
+
+        float longestMove = 0;
+        for (int frame = 0; frame < 60; ++frame) {
+            const Vec3 before = head->Position();
+            RunFrames();
+            longestMove = std::max(longestMove, glm::distance(before, head->Position()));
+        }
+        EXPECT_LT(longestMove, 0.3f);
+        EXPECT_GT(head->Position().y, 1);
+        ASSERT_TRUE(RunUntilAllAreHome());
+    }
+}
+
+TEST_F(Robber, IsPraisedForEveryThirdLandingBesideLootInARow) {
+    std::vector<Vec3> ducks;
+    for (int duck = 0; duck < 5; ++duck)
+        ducks.push_back(Where(Put(kDuck, {-4.f * duck, 0, -14})));
+    Play();
+    const auto praisesAfter = [&](Vec3 target) {
+        const Ref<PeopleObj> robber = Launch(1, target);
+        EXPECT_TRUE(RunUntil([&] { return robber->m_peopleStateData.m_lieFinish; }));
+        return FindObjectsOfType<CarryPrefectItem>().size();
+    };
+
+    for (const Vec3& target : {ducks[0], ducks[1], Vec3(0, 0, 14), ducks[2], ducks[3]})
+        EXPECT_EQ(praisesAfter(target), 0);
+    EXPECT_EQ(praisesAfter(ducks[4]), 1);
+    RunSeconds(2);
+    EXPECT_FALSE(FindObjectOfType<CarryPrefectItem>());
+}
+
+TEST_F(Robber, IsFiredAtAHeldFingerUntilTheCarIsEmpty) {
+    Play();
+    constexpr Vec3 kTarget{-14, 0, -9};
+    const FireController& launcher = *Hub().m_fireController;
+    InputFeed::Press(Camera::Main()->WorldToScreenPoint(kTarget));
+
+    RunSeconds(0.2);
+    ASSERT_EQ(launcher.m_normalPeopleObjs.size(), 2) << "the launcher cools between shots";
+    EXPECT_LT(glm::distance(launcher.m_normalPeopleObjs[0]->m_peopleStateData.m_flyEndPosition, kTarget), 0.05);
+    RunSeconds(1.5);
+    EXPECT_EQ(launcher.m_normalPeopleObjs.size(), Player().m_tab.GetRobborCount());
+
+    InputFeed::Release();
+    EXPECT_TRUE(RunUntilAllAreHome());
+}
+
+TEST(Crew, IsSharedOutAmongTheKindsWithTheMostNotoriousFirst) {
+    struct Case {
+        std::array<float, 3> proportions;
+        int size;
+        std::string_view crew;
+    };
+    for (const Case& each : {Case{{1, 1, 1}, 10, "2221110000"}, Case{{8, 1, 1}, 5, "210000"}, Case{{1, 1, 1}, 0, "210"},
+                             Case{{0, 0, 0}, 4, "2100"}}) {
+        std::array<ROBBER_DATA, 3> kinds;
+        for (int fame = 0; fame < 3; ++fame)
+            kinds[fame] = {.ACTIVE_BAD_FAME = fame, .PROPORTION = each.proportions[fame]};
+        std::string crew;
+        for (const ROBBER_DATA* kind :
+             ComposeCrew(std::array<const ROBBER_DATA*, 3>{&kinds[0], &kinds[1], &kinds[2]}, each.size))
+            crew += std::to_string(kind->ACTIVE_BAD_FAME);
+        EXPECT_EQ(crew, each.crew);
+    }
+}
+
+TEST(FeverAim, SweepsOutAndBackAlongItsLine) {
+    // From 10 along +X to 10 along -X.
+    const FeverStaticData line{30, 0, 10, 180, 10};
+    for (const auto& [length, x] : {std::pair{0.f, 10.f}, {5.f, 5.f}, {19.f, -9.f}, {25.f, -5.f}, {45.f, 5.f}})
+        EXPECT_LT(glm::distance(line.AimAfter(length, {0, 0, 3}), Vec3(x, 0, 3)), 1e-3) << length;
+}
+
+} // namespace
+} // namespace game
