@@ -11,6 +11,7 @@
 #include "framework/animation/Animator_Trigger.h"
 #include "framework/animation/Animator_Trigger_People.h"
 #include "framework/animation/Animator_Trigger_v1.h"
+#include "gameplay/PartingPuff.h"
 #include "gameplay/bigloot/BigBooty.h"
 #include "gameplay/bigloot/BigBootyController.h"
 #include "gameplay/boss/BossController.h"
@@ -21,6 +22,7 @@
 #include "gameplay/car/CarObj.h"
 #include "gameplay/car/RoadBlock.h"
 #include "gameplay/car/RoadPoint.h"
+#include "gameplay/car/SmoothHeading.h"
 #include "gameplay/fever/FeverController.h"
 #include "gameplay/fever/FeverObj.h"
 #include "gameplay/guide/GuideController.h"
@@ -50,10 +52,10 @@ void RegisterGameplayTypes() {
                        BootyHighQualityFx, BootyFxParent>();
     RegisterComponents<BigBootyController, BigBooty, BigBootyObj, BigBootyNode, BigBootyHandlingLocation>();
     RegisterComponents<PeopleObj, PeopleNode, CarryPrefectController, CarryPrefectItem, BadFameGrid>();
-    RegisterComponents<RobberOutfit, RobberTumble>();
+    RegisterComponents<RobberOutfit, RobberTumble, PartingPuff>();
     RegisterComponents<FireController, Floor, FeverController, FeverObj>();
     RegisterComponents<CarController, CarObj, CarNode, CarModel, CarFrontBar, RoadBlockController, RoadBlockRoot>();
-    RegisterComponents<RoadPointController, RoadPoint, RoadPointObj_Start, RoadPointObj_End>();
+    RegisterComponents<RoadPointController, RoadPoint, RoadPointObj_Start, RoadPointObj_End, SmoothHeading>();
     RegisterComponents<BossController, BossObj>();
     RegisterComponents<PoliceController, PoliceObj, PoliceView, PoliceMovePoint>();
     RegisterComponents<PedestrianController, PedestrianObj, PedestrianMovePoint>();

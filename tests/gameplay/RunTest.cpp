@@ -136,6 +136,12 @@ INSTANTIATE_TEST_SUITE_P(
                [](GameObject& level) { level.GetComponentInChildren<RoadPointController>()->m_roadPoints.resize(2); }}),
     [](const auto& test) { return test.param.name; });
 
+TEST_F(LevelRun, HasATemplateForEveryEffect) {
+    ForEachEnumerator<EFxType>([](std::string_view name, EFxType type) {
+        EXPECT_EQ(static_cast<bool>(InstantiateFx(type)), type != EFxType::None) << name;
+    });
+}
+
 TEST_F(LevelRun, CannotBeBuiltWithoutAController) {
     EXPECT_THROW(LoadObjects("- {template: level/Controllers, BossController: remove}"), ContentError);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/physics/Contacts.h"
 #include "foundation/Engine.h"
+#include "framework/IInitSelf.h"
 
 namespace game {
 
@@ -40,15 +41,18 @@ public:
 };
 
 /// The getaway car in the scene.
-class CarObj final : public Component {
+class CarObj final : public Component, public IInitSelf {
 public:
     void CreationStep() override;
+    void InitSelf() override {}
 
     /// Shows the car that the player has in use.
     void InitModel();
     void SetModel(int carId);
     void StartFever();
     void EndFever();
+    /// No car reacts to a delivery yet.
+    void PlayRecycleAnim() {}
 
     Vec3 GetThrowBootyPosition() const;
     /// These two are on the ground.

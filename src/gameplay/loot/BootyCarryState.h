@@ -15,6 +15,7 @@ struct BootyCarryItem_Diamond {
 
 /// What is special about a piece in this run.
 struct BootyCarryState {
+    void Init() {}
     void SetCarryState(EBootyCarryState state) { m_carryState = state; }
     void OnHostBeCarry(BootyStruct& host);
 

@@ -1,6 +1,7 @@
 #include "gameplay/pedestrian/PedestrianStates.h"
 
 #include "engine/navigation/NavMeshAgent.h"
+#include "gameplay/PartingPuff.h"
 #include "gameplay/Placement.h"
 #include "gameplay/Tuning.h"
 #include "gameplay/level/GameController.h"
@@ -81,7 +82,7 @@ struct PedestrianState_Escape final : PedestrianStateBase {
         constexpr float kVanishingDistance = 1;
         FaceSteering(Agent());
         if (glm::distance(Agent().GetTransform().Position(), m_escapeTargetPoint) <= kVanishingDistance)
-            Destroy(Pedestrian().Owner());
+            PartingPuff::Dismiss(Pedestrian().Owner());
     }
 
     Vec3 m_escapeTargetPoint;

@@ -33,6 +33,8 @@ public:
     void SetDestination(Vec3 targetPosition);
     void UpdateRotation();
     void SetRunFx(bool active);
+    /// A robber starts as a ragdoll and never becomes one again, so there is nothing to do.
+    void OpenRogdoll() {}
     /// Ends the tumble for good; from here on the agent moves the robber.
     void CloseRogdoll();
 

@@ -8,6 +8,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "framework/animation/Animator_Trigger_People.h"
 #include "framework/helpers/VE3Zuduze.h"
+#include "gameplay/PartingPuff.h"
 #include "gameplay/Placement.h"
 #include "gameplay/Tuning.h"
 #include "gameplay/car/CarObj.h"
@@ -280,7 +281,10 @@ struct PeopleState_Death final : PeopleStateBase {
         // A carrier whose time has run out still holds its slot.
         m_stateData.ClearCarryBooty();
         m_stateData.m_fireController->DestroyPeople(Robber());
-        Destroy(Robber().Owner());
+        if (m_stateData.m_getOnTheCarFinish)
+            Destroy(Robber().Owner());
+        else
+            PartingPuff::Dismiss(Robber().Owner());
     }
 };
 
