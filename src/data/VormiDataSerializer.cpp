@@ -2,6 +2,7 @@
 
 #include "data/KnownType.h"
 #include "data/Tables.h"
+#include "net/messages/MessageTypes.h"
 
 #include <fmt/format.h>
 
@@ -53,9 +54,7 @@ std::vector<KnownType> ListKnownTypes() {
     const std::vector<KnownType> entries = SortedByName({ALL_TABLES(ENTRY)});
 #undef FILE_AND_ROW
 #undef ENTRY
-    // TODO(net): replace these 70 stand-ins with KnownType::Of<csproto::X>("X") of the 69 messages, sorted, and
-    // SubType.
-    const std::vector<KnownType> protocol(70, KnownType{"", typeid(void), nullptr, nullptr});
+    const std::vector<KnownType> protocol = csproto::MessageTypes();
 
     // The protocol stands where its namespace falls among the names of the tables.
     types.insert(std::ranges::lower_bound(types, "CSPROTO", {}, &KnownType::name), protocol.begin(), protocol.end());

@@ -5,6 +5,8 @@
 #include "engine/core/Log.h"
 
 #include <SDL.h>
+#include <ifaddrs.h>
+#include <net/if.h>
 #include <openssl/rand.h>
 
 #include <fstream>
@@ -72,6 +74,19 @@ ESystemLanguage DesktopHost::SystemLanguage() const {
     if (language == "ja")
         return ESystemLanguage::Japanese;
     return language == "en" ? ESystemLanguage::English : ESystemLanguage::Other;
+}
+
+bool DesktopHost::IsOnLocalNetwork() const {
+    ifaddrs* interfaces = nullptr;
+    if (getifaddrs(&interfaces) != 0)
+        return false;
+    // Loopback and modems have no neighbours to broadcast to.
+    constexpr unsigned kLocal = IFF_RUNNING | IFF_BROADCAST;
+    bool found = false;
+    for (const ifaddrs* entry = interfaces; entry; entry = entry->ifa_next)
+        found |= (entry->ifa_flags & kLocal) == kLocal;
+    freeifaddrs(interfaces);
+    return found;
 }
 
 void DesktopHost::Vibrate(int milliseconds, int intensity) {

@@ -13,6 +13,7 @@ public:
     std::filesystem::path PersistentDataPath() const override { return m_dataFolder; }
     Preferences& Prefs() override { return m_preferences; }
     ESystemLanguage SystemLanguage() const override;
+    bool IsOnLocalNetwork() const override;
     void Vibrate(int milliseconds, int intensity) override;
     void CancelVibration() override;
     void KeepScreenAwake(bool awake) override;

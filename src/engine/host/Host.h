@@ -25,6 +25,8 @@ public:
     virtual bool HasFiles() const { return true; }
     virtual Preferences& Prefs() = 0;
     virtual ESystemLanguage SystemLanguage() const = 0;
+    /// By Wi-Fi or cable, as opposed to a mobile network or none.
+    virtual bool IsOnLocalNetwork() const = 0;
 
     /// `intensity` runs from 0 to 100.
     virtual void Vibrate(int milliseconds, int intensity) = 0;

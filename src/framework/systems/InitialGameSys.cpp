@@ -1,5 +1,7 @@
 #include "framework/systems/InitialGameSys.h"
 
+#include "player/GamePlayer.h"
+
 namespace game {
 
 bool InitialGameSys::SysEnter() {
@@ -7,8 +9,8 @@ bool InitialGameSys::SysEnter() {
     return false;
 }
 
-void InitialGameSys::LoadAccount([[maybe_unused]] const csproto::CSGamePlayer& playerInfo) {
-    // TODO(services): GamePlayer::Instance().Init(playerInfo);
+void InitialGameSys::LoadAccount(const csproto::CSGamePlayer& playerInfo) {
+    GamePlayer::Instance().Init(playerInfo);
 }
 
 } // namespace game

@@ -1,6 +1,7 @@
 #include "framework/time/GameTime.h"
 
 #include "foundation/helpers/Utility.h"
+#include "net/NetEvent.h"
 
 namespace game {
 
@@ -29,8 +30,9 @@ std::string GameTime::TimeLeft2(TimeSpan ts) {
     return wholeDays == days::zero() ? clock : Format("{0}天{1}", wholeDays.count(), clock);
 }
 
-bool GameTime::OnNetResponse_Hello([[maybe_unused]] const IEvent& evt) {
-    // TODO(net): RefreshDelta(the SvrTime of the hello response in evt's first parameter);
+bool GameTime::OnNetResponse_Hello(const IEvent& evt) {
+    if (const auto& hello = NetEvent::BodyOf(evt).Hello)
+        RefreshDelta(hello->SvrTime);
     return false;
 }
 
