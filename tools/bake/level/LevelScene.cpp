@@ -105,6 +105,14 @@ Value Spots(const std::vector<Spot>& spots) {
     return objects;
 }
 
+/// The holder counts as an escape point itself, so it stands on the first.
+Value EscapePoints(const std::vector<Spot>& spots) {
+    Value others = Value::List();
+    for (const Spot& spot : std::span(spots).subspan(1))
+        others.Append(Posed(Value::Map(), fmt::format("Place{}", others.Size() + 2), spot.frame, spots.front().frame));
+    return Posed(Holding(std::move(others)), "EscapePoints", spots.front().frame);
+}
+
 } // namespace
 
 Value LevelControllers(const Level& level) {
@@ -115,10 +123,13 @@ Value LevelControllers(const Level& level) {
     contents.Set("RoadBlockPlaces", Holding(Spots(level.roadBlocks)));
     contents.Set("Police", Holding(Officers(level.layout)));
     contents.Set("Pedestrians", Holding(Pedestrians(level.layout)));
-    contents.Set("EscapePoints", Holding(Spots(level.escapes)));
+    if (!level.escapes.empty())
+        contents.Set("EscapePoints", EscapePoints(level.escapes));
     Value controllers = Value::Map({{"template", "level/Controllers"}, {"overrides", std::move(contents)}});
     if (level.roadBlocks.empty())
         controllers.Set("RoadBlockController", Value::Map({{"roadBlockParent", Value()}}));
+    if (level.escapes.empty())
+        controllers.Set("PedestrianController", Value::Map({{"pedestrianEscapeParent", Value()}}));
     return controllers.SetPlace(level.place);
 }
 
