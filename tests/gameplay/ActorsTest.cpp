@@ -1,6 +1,7 @@
 #include "LevelTest.h"
 
 #include "data/Lookups.h"
+#include "engine/physics/Rigidbody.h"
 #include "gameplay/boss/BossController.h"
 #include "gameplay/boss/BossObj.h"
 #include "gameplay/pedestrian/PedestrianController.h"
@@ -122,6 +123,16 @@ protected:
         m_pedestrian->m_carryBox = Put(kDuck, kLawn + kForward, 1);
     }
 
+    /// Sends them off along the road, away from the car, with the box in their hands.
+    void SetWalking() {
+        PutObject("Effects", " {name: Walk, children: [{name: A, position: [-6, 0, -14], PedestrianMovePoint: {}}, "
+                             "{name: B, position: [-90, 0, -14], PedestrianMovePoint: {}}]}");
+        m_pedestrian->m_movePointParent = Holder("Effects");
+        m_pedestrian->m_moveType = EPedestrianMoveType::Once;
+        m_pedestrian->m_carryBox->GetTransform().SetParent(m_pedestrian->GetTransform());
+        DestroyNow(m_pedestrian->GetComponentInChildren<Rigidbody>());
+    }
+
     /// Where they were last seen.
     Vec3 RobAndWatch() {
         Play();
@@ -147,6 +158,20 @@ TEST_F(Pedestrian, RunsToTheNearestEscapePoint) {
 TEST_F(Pedestrian, WithNowhereToRunJustDisappears) {
     m_controllers->GetComponent<PedestrianController>()->m_pedestrianEscapeParent = {};
     EXPECT_LT(glm::distance(RobAndWatch(), kLawn), 0.1f);
+}
+
+TEST_F(Pedestrian, IsCaughtUpWithByABoss) {
+    SetWalking();
+    Player().m_playerUseBoss.m_BOSS_DATA = &*DICT_BOSS::Para().begin();
+    Play();
+    EXPECT_TRUE(RunUntilLifted(*m_pedestrian->m_carryBox));
+}
+
+TEST_F(Pedestrian, IsCaughtUpWithByARobber) {
+    SetWalking();
+    Play();
+    Launch(1, kLawn - kRight);
+    EXPECT_TRUE(RunUntilLifted(*m_pedestrian->m_carryBox));
 }
 
 TEST_F(Pedestrian, WhoseBoxIsCollectedDoesNotAppear) {

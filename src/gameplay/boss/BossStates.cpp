@@ -53,7 +53,8 @@ struct BossState_Init final : BossStateBase {
         Agent().SetAngularSpeed(0);
         Agent().SetRadius(kSlimAgentRadius);
         Agent().SetUpdateRotation(false);
-        Agent().SetStoppingDistance(m_stateData.m_closeBootyStopDistance);
+        // His seat drives on and a load may walk away. Stopping short, he would trail just out of reach for ever.
+        Agent().SetStoppingDistance(0);
         SetWalkingSpeed();
     }
 };
@@ -61,12 +62,7 @@ struct BossState_Init final : BossStateBase {
 struct BossState_CloseCar final : BossStateBase {
     using BossStateBase::BossStateBase;
 
-    void EnterStateInherit() override {
-        SetOffEmptyHanded();
-        // The seat drives on. Stopping short of it, he would trail just out of reach for ever.
-        Agent().SetStoppingDistance(0);
-    }
-
+    void EnterStateInherit() override { SetOffEmptyHanded(); }
     void UpdateInherit() override { WalkToSeat(); }
 };
 
@@ -76,7 +72,6 @@ struct BossState_FollowCar final : BossStateBase {
     void EnterStateInherit() override {
         SetOffEmptyHanded();
         m_stateData.m_isFollowCar = true;
-        Agent().SetStoppingDistance(0);
     }
 
     void UpdateInherit() override {
@@ -91,7 +86,6 @@ struct BossState_FollowCar final : BossStateBase {
 
     void ExitStateInherit() override {
         m_stateData.m_isFollowCar = false;
-        Agent().SetStoppingDistance(m_stateData.m_closeBootyStopDistance);
         SetWalkingSpeed();
     }
 
@@ -134,7 +128,6 @@ struct BossState_CarryBooty final : BossStateBase {
             m_stateData.m_bootyStruct->PeopleArrive(*m_stateData.m_bootyHandlingLocation, m_stateData.m_carryForceData);
         Boss().PlayAnim(EPeopleAnimType::PickUp_LiftUp);
         Agent().SetEnabled(false);
-        Agent().SetStoppingDistance(0);
     }
 
     void UpdateInherit() override {

@@ -152,7 +152,8 @@ struct PeopleState_CarryBooty_CloseToBooty final : PeopleStateBase {
     void EnterStateInherit() override {
         PeopleStateBase::EnterStateInherit();
         m_stateData.SetSpeed(m_stateData.m_moveSpeed * 2);
-        Agent().SetStoppingDistance(Robber().m_carry_closeFinishDistance);
+        // Stopping short of a slot that moves, such as a pedestrian's box, he would trail just out of reach.
+        Agent().SetStoppingDistance(0);
     }
 
     void UpdateInherit() override {
@@ -161,7 +162,8 @@ struct PeopleState_CarryBooty_CloseToBooty final : PeopleStateBase {
         m_stateData.m_closeOverTime = RunsOut(Robber().m_carry_closeTimeMax);
     }
 
-    void ExitStateInherit() override { Agent().SetStoppingDistance(0); }
+    /// The run goes on into the next state, so the exit configuration is not applied.
+    void ExitStateInherit() override {}
 };
 
 struct PeopleState_CarryBooty_Wait final : PeopleStateBase {
@@ -176,6 +178,9 @@ struct PeopleState_CarryBooty_Wait final : PeopleStateBase {
     }
 
     void UpdateInherit() override {
+        // A pedestrian walks on with his box, and drags along whoever is tugging at it.
+        if (m_stateData.IsCarrying())
+            Robber().SetDestination(m_stateData.GetNavPosition());
         m_stateData.m_waitOverTime = RunsOut(m_stateData.m_peopleData->m_DATA->WAIT_CARRY_TIME);
     }
 
