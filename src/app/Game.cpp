@@ -5,6 +5,7 @@
 #include "framework/FrameworkTypes.h"
 #include "gameplay/GameplayTypes.h"
 #include "player/PlayerTypes.h"
+#include "ui/ScreenTypes.h"
 #include "ui/WidgetTypes.h"
 
 namespace game {
@@ -16,6 +17,7 @@ void RegisterAllTypes() {
     RegisterPlayerTypes();
     RegisterGameplayTypes();
     RegisterWidgetTypes();
+    RegisterScreenTypes();
 }
 
 void StartGame(const engine::EngineOptions& options) {

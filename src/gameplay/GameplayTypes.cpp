@@ -40,9 +40,9 @@
 #include "gameplay/robber/PeopleObj.h"
 #include "gameplay/robber/RobberOutfit.h"
 #include "gameplay/robber/RobberTumble.h"
-// TODO(screens): #include "ui/hud/UIFireController.h"
-// TODO(screens): #include "ui/hud/UIGuideItem.h"
-// TODO(screens): #include "ui/hud/UIGuide_Finger.h"
+#include "ui/hud/UIFireController.h"
+#include "ui/hud/UIGuideItem.h"
+#include "ui/hud/UIGuide_Finger.h"
 
 namespace game {
 

@@ -16,8 +16,7 @@ LevelTest::LevelTest() {
     m_row.DIAMOND_COUNT = 0;
     m_level->m_DATA = &m_row;
 
-    if (Scenes::Exists("UIGame"))
-        Scenes::Load("UIGame", ELoadSceneMode::Additive);
+    Scenes::Load("UIGame", ELoadSceneMode::Additive);
     m_controllers = LoadObjects(R"(
 - template: level/Controllers
   RoadBlockController: {roadBlockParent: ~}

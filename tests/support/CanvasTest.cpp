@@ -22,7 +22,9 @@ void CanvasTest::Show(const std::string& children) {
 
 GameObject& CanvasTest::Object(std::string_view name) {
     Ref<GameObject> found;
-    for (const Ref<Scene>& scene : Scenes::All()) {
+    std::vector<Ref<Scene>> scenes = Scenes::All();
+    scenes.push_back(Scenes::Persistent());
+    for (const Ref<Scene>& scene : scenes) {
         for (const Ref<GameObject>& root : scene->Roots())
             root->Search(true,
                          [&](GameObject& object) { return found || (object.Name() == name && (found = object)); });

@@ -5,6 +5,7 @@
 #include "framework/scenes/SceneChangeController.h"
 #include "player/GameSaver.h"
 #include "services/analytics/GameDataManager.h"
+#include "ui/level/UIMainHome.h"
 
 namespace game {
 namespace {
@@ -37,7 +38,8 @@ void MainHomeSys::LoadScene() {
 void MainHomeSys::LoadHomeScene() {
     SceneChangeController& changer = SceneChangeController::Instance();
     changer.m_finish = [] {
-        // TODO(screens): if (const auto home = FindObjectOfType<UIMainHome>()) home->InitSelf();
+        if (const Ref<UIMainHome> home = FindObjectOfType<UIMainHome>())
+            home->InitSelf();
     };
     changer.StartChange({m_uiMainHomePath});
 }

@@ -7,7 +7,7 @@
 #include "gameplay/bigloot/BigBootyStates.h"
 #include "gameplay/level/GameController.h"
 #include "gameplay/loot/BootyController.h"
-// TODO(screens): #include "ui/hud/UIBootyController.h"
+#include "ui/hud/UIBootyController.h"
 
 namespace game {
 
@@ -82,7 +82,7 @@ void BigBooty::Init() {
     for (const Ref<BootyStruct>& member : m_allBootyStructs) {
         member->m_bigBooty = this;
         Hub().m_bootyController->CheckBooty(member);
-        // TODO(screens): Hub().m_uiBootyController->CreateBootyBubble(*member);
+        Hub().m_uiBootyController->CreateBootyBubble(*member);
     }
     m_stateData.m_bootyStruct = this;
     StartBigBootyStates(m_stateMgr);
@@ -146,7 +146,7 @@ std::vector<Ref<PeopleObj>> BigBooty::RemovePeopleInBooty() {
 
 void BigBooty::BossArrive(const CarryForce& carryForce) {
     Hold().PeopleArrive(carryForce);
-    // TODO(screens): Hub().m_uiBootyController->HideBooty(*this);
+    Hub().m_uiBootyController->HideBooty(*this);
 }
 
 void BigBooty::RemovePeople() {

@@ -5,7 +5,7 @@
 #include "gameplay/car/CarObj.h"
 #include "gameplay/level/GameController.h"
 #include "player/GameSaver.h"
-// TODO(screens): #include "ui/hud/UIBossController.h"
+#include "ui/hud/UIBossController.h"
 
 namespace game {
 
@@ -31,7 +31,7 @@ Ref<BossObj> BossController::CreateAt(Ref<Transform> seat) {
     const Ref<BossObj> boss = Instantiate(m_bossPrefab, m_bossParent);
     boss->GetTransform().SetPositionAndRotation(seat->Position(), seat->Rotation());
     boss->Init(seat);
-    // TODO(screens): Hub().m_uiBossController->CreateBossBubble(boss);
+    Hub().m_uiBossController->CreateBossBubble(boss);
     return boss;
 }
 

@@ -9,8 +9,8 @@
 #include "gameplay/car/CarObj.h"
 #include "gameplay/level/GameController.h"
 #include "player/GameSaver.h"
-// TODO(screens): #include "ui/hud/UIGameRunning.h"
-// TODO(screens): #include "ui/level/UIGameFinish_.h"
+#include "ui/hud/UIGameRunning.h"
+#include "ui/level/UIGameFinish_.h"
 
 namespace game {
 
@@ -31,8 +31,8 @@ void BeginPlay() {
 }
 
 void BeginTally() {
-    // TODO(screens): Hub().m_uiGameRunning->m_go->SetActive(false);
-    // TODO(screens): Hub().m_uiGameFinish_->Show(Hub().m_runtimeLevelData->m_collectionBootyIds);
+    Hub().m_uiGameRunning->m_go->SetActive(false);
+    Hub().m_uiGameFinish_->Show(Hub().m_runtimeLevelData->m_collectionBootyIds);
 }
 
 struct CameraState_StartAnim final : CameraStateBase {

@@ -7,7 +7,7 @@
 #include "gameplay/car/RoadPoint.h"
 #include "gameplay/level/GameController.h"
 #include "player/ObjLevel.h"
-// TODO(screens): #include "ui/hud/UIFireController.h"
+#include "ui/hud/UIFireController.h"
 
 namespace game {
 
@@ -27,7 +27,8 @@ void AnnounceTurn(ERoadPointType turn) {
     if (!rig || turn == ERoadPointType::Line)
         return;
     rig->m_animator->PlayAnim(turn == ERoadPointType::TurnLeft ? "TurnLeft" : "TurnRight");
-    // TODO(screens): if (turn == ERoadPointType::TurnLeft) Hub().m_uiFireController->TurnLeft();
+    if (turn == ERoadPointType::TurnLeft)
+        Hub().m_uiFireController->TurnLeft();
 }
 
 /// Without a loot file nothing can be collected, and waiting would be for ever.

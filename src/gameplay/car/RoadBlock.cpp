@@ -11,7 +11,7 @@
 #include "gameplay/level/GameController.h"
 #include "gameplay/loot/BootyController.h"
 #include "gameplay/loot/BootyStruct.h"
-// TODO(screens): #include "ui/hud/UIBootyController.h"
+#include "ui/hud/UIBootyController.h"
 
 namespace game {
 
@@ -60,7 +60,7 @@ void RoadBlockRoot::Init() {
         piece->m_roadBlock = this;
         piece->m_onCarryUp.Add(this, &RoadBlockRoot::OnBootyBeCarry);
         Hub().m_bootyController->CheckBooty(piece);
-        // TODO(screens): Hub().m_uiBootyController->CreateBootyBubble(*piece);
+        Hub().m_uiBootyController->CreateBootyBubble(*piece);
     }
     CheckAddBootys();
 }
@@ -81,7 +81,7 @@ void RoadBlockRoot::DestroyAllBootys() {
     for (const Ref<BootyStruct>& piece : std::exchange(m_bootyStructs, {})) {
         if (!piece)
             continue;
-        // TODO(screens): Hub().m_uiBootyController->DestroyBooty(*piece);
+        Hub().m_uiBootyController->DestroyBooty(*piece);
         // At once, or a carrier who arrives in the rest of the frame would give the piece a new bubble.
         DestroyNow(piece->Owner());
     }

@@ -7,8 +7,8 @@
 #include "gameplay/loot/BootyController.h"
 #include "gameplay/loot/BootyStruct.h"
 #include "player/GameSaver.h"
-// TODO(screens): #include "ui/hud/UIGuideItem.h"
-// TODO(screens): #include "ui/hud/UIGuide_Finger.h"
+#include "ui/hud/UIGuideItem.h"
+#include "ui/hud/UIGuide_Finger.h"
 
 namespace game {
 
@@ -22,7 +22,7 @@ bool IsFeverGuideDue() {
 } // namespace
 
 void GuideController::InitSelf() {
-    // TODO(screens): m_uiFingerParent = FindObjectOfType<UIGuideParent>()->GetTransform();
+    m_uiFingerParent = FindObjectOfType<UIGuideParent>()->GetTransform();
     VE3Zuduze::DestroyChildren(m_uiFingerParent);
     EndBootyGuide();
 }
@@ -30,7 +30,7 @@ void GuideController::InitSelf() {
 void GuideController::StartBootyGuide() {
     DestroyFinger();
     VE3Zuduze::SetObjActive(m_obj, true);
-    // TODO(screens): m_guideObj->Show();
+    m_guideObj->Show();
     for (const Ref<BootyStruct>& booty : Hub().m_bootyController->m_bootys) {
         if (booty && booty->IsInPlace())
             SetBooty(booty);
@@ -39,7 +39,7 @@ void GuideController::StartBootyGuide() {
 
 void GuideController::EndBootyGuide() {
     VE3Zuduze::SetObjActive(m_obj, false);
-    // TODO(screens): m_guideObj->Hide();
+    m_guideObj->Hide();
 }
 
 void GuideController::StartFeverPointGuide() {
@@ -71,17 +71,17 @@ void GuideController::PointAtFever(Ref<Component> target) {
 void GuideController::SetBooty(Ref<BootyStruct> booty) {
     if (!booty)
         return;
-    // TODO(screens): const Ref<UIGuide_Finger> finger = Instantiate(m_uiFingerPrefabSmall, m_uiFingerParent);
-    // TODO(screens): finger->SetBooty(booty);
-    // TODO(screens): m_uiFingers.push_back(finger->Owner());
+    const Ref<UIGuide_Finger> finger = Instantiate(m_uiFingerPrefabSmall, m_uiFingerParent);
+    finger->SetBooty(booty);
+    m_uiFingers.push_back(finger->Owner());
 }
 
 void GuideController::SetBooty(Ref<Transform> tf) {
     if (!tf)
         return;
-    // TODO(screens): const Ref<UIGuide_Finger> finger = Instantiate(m_uiFingerPrefab, m_uiFingerParent);
-    // TODO(screens): finger->SetBooty(tf);
-    // TODO(screens): m_uiFingers.push_back(finger->Owner());
+    const Ref<UIGuide_Finger> finger = Instantiate(m_uiFingerPrefab, m_uiFingerParent);
+    finger->SetBooty(tf);
+    m_uiFingers.push_back(finger->Owner());
 }
 
 void GuideController::DestroyFinger() {

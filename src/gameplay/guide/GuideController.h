@@ -39,8 +39,7 @@ public:
 private:
     void PointAtFever(Ref<Component> target);
 
-    // TODO(screens): add m_guideObj, m_uiFingerPrefab, m_uiFingerPrefabSmall
-    AUTHORED_FIELDS(GuideController, Component, m_obj)
+    AUTHORED_FIELDS(GuideController, Component, m_obj, m_guideObj, m_uiFingerPrefab, m_uiFingerPrefabSmall)
 };
 
 } // namespace game

@@ -19,14 +19,14 @@
 #include "gameplay/police/PoliceController.h"
 #include "gameplay/robber/CarryPrefectController.h"
 #include "player/GameSaver.h"
-// TODO(screens): #include "ui/hud/UIBootyController.h"
-// TODO(screens): #include "ui/hud/UIBossController.h"
-// TODO(screens): #include "ui/hud/UIBubbleController.h"
-// TODO(screens): #include "ui/hud/UIFeverController.h"
-// TODO(screens): #include "ui/hud/UIFireController.h"
-// TODO(screens): #include "ui/hud/UIGameRunning.h"
-// TODO(screens): #include "ui/level/UIGameFinish.h"
-// TODO(screens): #include "ui/level/UIGameFinish_.h"
+#include "ui/hud/UIBootyController.h"
+#include "ui/hud/UIBossController.h"
+#include "ui/hud/UIBubbleController.h"
+#include "ui/hud/UIFeverController.h"
+#include "ui/hud/UIFireController.h"
+#include "ui/hud/UIGameRunning.h"
+#include "ui/level/UIGameFinish.h"
+#include "ui/level/UIGameFinish_.h"
 
 namespace game {
 
@@ -103,7 +103,7 @@ void GameController::InitWorld() {
     Locate(m_carController).InitSelf();
     m_fireController = m_sceneController->m_fireController;
     m_floor = m_sceneController->m_floor;
-    // TODO(screens): Locate(m_uiBootyController); // Loot reports to it from its first state on.
+    Locate(m_uiBootyController); // Loot reports to it from its first state on.
     Locate(m_bootyController).InitSelf();
     Locate(m_bigBootyController).InitSelf();
     Locate(m_roadBlockController);
@@ -112,8 +112,8 @@ void GameController::InitWorld() {
     Locate(m_policeController).InitSelf();
     Locate(m_dropItemController);
     Locate(m_feverController).InitSelf();
-    // TODO(screens): Locate(m_uiFeverController).InitSelf();
-    // TODO(screens): Locate(m_uiBossController).InitSelf();
+    Locate(m_uiFeverController).InitSelf();
+    Locate(m_uiBossController).InitSelf();
     Locate(m_bossController).InitSelf();
     Locate(m_cameraRoot).InitSelf();
     m_pr = m_sceneController->m_pr;
@@ -122,12 +122,12 @@ void GameController::InitWorld() {
 }
 
 void GameController::InitScreens() {
-    // TODO(screens): m_uiFireController->Init(m_fireController);
-    // TODO(screens): Locate(m_uiGameStart).InitSelf();
-    // TODO(screens): Locate(m_uiGameRunning).InitSelf();
-    // TODO(screens): Locate(m_uiGameFinish_).InitSelf();
-    // TODO(screens): m_uiBootyController->InitSelf();
-    // TODO(screens): Locate(m_bubbleController).InitSelf();
+    m_uiFireController->Init(m_fireController);
+    Locate(m_uiGameStart).InitSelf();
+    Locate(m_uiGameRunning).InitSelf();
+    Locate(m_uiGameFinish_).InitSelf();
+    m_uiBootyController->InitSelf();
+    Locate(m_bubbleController).InitSelf();
     Locate(m_guideController).InitSelf();
 }
 
@@ -137,7 +137,7 @@ void GameController::FixedStep() {
     m_phaseController.Tick();
     m_carController->Tick();
     m_fireController->Tick();
-    // TODO(screens): m_uiFireController->Tick();
+    m_uiFireController->Tick();
     m_bootyController->Tick();
     m_bigBootyController->Tick();
     m_bossController->Tick();
@@ -153,39 +153,41 @@ void GameController::RecycleBooty(BootyObj& bootyObj) {
     VE3Zuduze::Shake(Tuning(ETuning::ShakeAtDelivery));
     m_runtimeLevelData->RecycleBooty(*bootyObj.m_bootyStruct);
     m_bootyController->RecycleBootyObj(bootyObj);
-    // TODO(screens): m_uiBootyController->RecycleBootyObj(bootyObj);
+    m_uiBootyController->RecycleBootyObj(bootyObj);
 }
 
 void GameController::RecycleBooty(BigBooty& bigBooty) {
     VE3Zuduze::Shake(Tuning(ETuning::ShakeAtDelivery));
     m_runtimeLevelData->RecycleBooty(bigBooty);
     m_bigBootyController->RecycleBootyObj(bigBooty);
-    // TODO(screens): m_uiBootyController->RecycleBootyObj(bigBooty);
+    m_uiBootyController->RecycleBootyObj(bigBooty);
 }
 
 void GameController::StartFever() {
     m_carController->StartFever();
-    // TODO(screens): m_uiFireController->StartFever();
-    // TODO(screens): m_uiFeverController->StartFever();
+    m_uiFireController->StartFever();
+    m_uiFeverController->StartFever();
 }
 
 void GameController::EndFever() {
     m_carController->EndFever();
-    // TODO(screens): m_uiFireController->EndFever();
-    // TODO(screens): m_uiFeverController->EndFever();
+    m_uiFireController->EndFever();
+    m_uiFeverController->EndFever();
 }
 
 void GameController::ShowTab() {
-    // TODO(screens): m_uiGameStart->Show(*m_runtimeLevelData->m_levelData);
+    m_uiGameStart->Show(*m_runtimeLevelData->m_levelData);
 }
 
 void GameController::StartGuide() {
     if (!Guides().m_alreadyGuide) {
         m_guideController->StartBootyGuide();
-        // TODO(screens): m_uiBootyController->StartGuide();
+        m_uiBootyController->StartGuide();
     } else if (Guides().m_unlockPolice) {
-        // TODO(screens): m_uiGameStart->m_unlockPolice->Show([] { Guides().m_unlockPolice = false;
-        // Hub().Phase().SetGamePhase(EGamePhaseState::Gaming); });
+        m_uiGameStart->m_unlockPolice->Show([] {
+            Guides().m_unlockPolice = false;
+            Hub().Phase().SetGamePhase(EGamePhaseState::Gaming);
+        });
     }
 }
 
@@ -194,7 +196,7 @@ void GameController::EndGuide() {
         return;
     Guides().FinishGuide();
     m_guideController->EndBootyGuide();
-    // TODO(screens): m_uiBootyController->EndGuide();
+    m_uiBootyController->EndGuide();
 }
 
 void GameController::ReStartGame() {

@@ -117,8 +117,7 @@ private:
     void InitWorld();
     void InitScreens();
 
-    // TODO(screens): author m_uiFireController here, and nest the launcher's panel in level/Controllers.yaml
-    AUTHORED_FIELDS(GameController, Component)
+    AUTHORED_FIELDS(GameController, Component, m_uiFireController)
 };
 
 /// The hub of a test scene, which starts itself with the `m_levelData` that the scene has given it.

@@ -16,9 +16,9 @@
 #include "gameplay/pedestrian/PedestrianController.h"
 #include "gameplay/police/PoliceController.h"
 #include "player/GameSaver.h"
-// TODO(screens): #include "ui/hud/UIBootyCollection.h"
-// TODO(screens): #include "ui/hud/UIGameRunning.h"
-// TODO(screens): #include "ui/level/UIGameFinish_.h"
+#include "ui/hud/UIBootyCollection.h"
+#include "ui/hud/UIGameRunning.h"
+#include "ui/level/UIGameFinish_.h"
 
 namespace game {
 
@@ -82,11 +82,11 @@ struct GamePhaseState_Gaming final : PhaseState<Gaming> {
     /// The road block is sized by the crew, and the drop items leave its pieces out.
     void EnterStateInherit() override {
         GameController& hub = Hub();
-        // TODO(screens): hub.m_uiGameRunning->Show();
+        hub.m_uiGameRunning->Show();
         hub.m_fireController->InitData();
         hub.m_roadBlockController->InitSelf();
         hub.m_dropItemController->CreateDropItem();
-        // TODO(screens): hub.m_bootyController->m_uiCollection->RefreshUI();
+        hub.m_bootyController->m_uiCollection->RefreshUI();
         hub.m_bossController->PreparingData();
         hub.m_pedestrianController->StartGame();
         hub.m_policeController->StartGame();
@@ -124,13 +124,14 @@ struct GamePhaseState_Balancing final : PhaseState<Balancing> {
 
     void EnterStateInherit() override {
         ObjLevel* next = GameSaver::Instance().Recoder.m_levelMgr.CheckCanUnlock().m_newLevel;
-        if (!next) {
-            // TODO(screens): enable Hub().m_uiGameFinish_->m_clickMask
-            return;
-        }
+        const UIGameFinish_& tally = *Hub().m_uiGameFinish_;
+        const auto letContinue = [mask = tally.m_clickMask] { mask->SetEnabled(true); };
+        if (!next)
+            return letContinue();
         Hub().m_runtimeLevelData->m_newLevelData = next;
         GrantUnlocks(*Hub().m_levelData->m_DATA, *next);
-        // TODO(screens): switch m_uiGameFinish_->m_disableInUnlockNewLevel off; m_unlockNewLevel->Show(enable the mask)
+        SetAllActive(tally.m_disableInUnlockNewLevel, false);
+        tally.m_unlockNewLevel->Show(letContinue);
     }
 };
 

@@ -6,7 +6,7 @@
 #include "gameplay/bigloot/BigBooty.h"
 #include "gameplay/level/GameController.h"
 #include "player/GameSaver.h"
-// TODO(screens): #include "ui/hud/UIBubbleController.h"
+#include "ui/hud/UIBubbleController.h"
 
 namespace game {
 
@@ -97,7 +97,7 @@ void RuntimeLevelData::AddReward(BootyRewardItem& item) {
         m_levelData->m_gold.AddGold(reward.Count);
         Bag().AddItem(EItemId::Gold, reward.Count);
     }
-    // TODO(screens): Hub().m_bubbleController->AddMoney(item);
+    Hub().m_bubbleController->AddMoney(item);
 }
 
 void RuntimeLevelData::RecycleBooty(BootyStruct& booty) {

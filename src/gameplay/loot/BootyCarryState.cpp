@@ -3,7 +3,7 @@
 #include "gameplay/level/GameController.h"
 #include "gameplay/loot/BootyController.h"
 #include "gameplay/loot/BootyStruct.h"
-// TODO(screens): #include "ui/hud/UIBootyController.h"
+#include "ui/hud/UIBootyController.h"
 
 namespace game {
 
@@ -16,7 +16,7 @@ void BootyCarryItem_Diamond::OnHostBeCarry(BootyStruct& host) {
     diamond->GetTransform().SetPositionAndRotation(host.GetTransform().Position(), host.GetTransform().Rotation());
     if (const Ref<BootyStruct> booty = diamond->GetComponent<BootyStruct>()) {
         Hub().m_bootyController->CheckBooty(booty);
-        // TODO(screens): Hub().m_uiBootyController->CreateBootyBubble(*booty);
+        Hub().m_uiBootyController->CreateBootyBubble(*booty);
     }
 }
 

@@ -3,7 +3,7 @@
 #include "foundation/logging/Debugger.h"
 #include "gameplay/Placement.h"
 #include "gameplay/loot/BootyStruct.h"
-// TODO(screens): #include "ui/hud/UIBootyCollection.h"
+#include "ui/hud/UIBootyCollection.h"
 
 namespace game {
 
@@ -25,8 +25,8 @@ void BootyController::InitSelf() {
     Debugger::Log("初始化赃物管理器,一共有{0}个赃物", bootys.size());
     for (const Ref<BootyStruct>& booty : bootys)
         CheckBooty(booty);
-    // TODO(screens): m_uiCollection = FindObjectOfType<UIBootyCollection>();
-    // TODO(screens): m_uiCollection->InitSelf();
+    m_uiCollection = FindObjectOfType<UIBootyCollection>();
+    m_uiCollection->InitSelf();
 }
 
 void BootyController::CheckBooty(Ref<BootyStruct> booty) {
@@ -46,7 +46,7 @@ void BootyController::Tick() {
 
 void BootyController::RecycleBootyObj(BootyObj& bootyObj) {
     if (std::erase(m_enabledBootys, bootyObj.m_bootyStruct) > 0) {
-        // TODO(screens): m_uiCollection->RecycleBooty();
+        m_uiCollection->RecycleBooty();
     }
 }
 

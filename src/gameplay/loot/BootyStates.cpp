@@ -6,7 +6,7 @@
 #include "gameplay/level/GameController.h"
 #include "gameplay/loot/BootyStruct.h"
 #include "gameplay/robber/PeopleObj.h"
-// TODO(screens): #include "ui/hud/UIBootyController.h"
+#include "ui/hud/UIBootyController.h"
 
 namespace game {
 
@@ -28,7 +28,7 @@ struct BootyState_Idle final : BootyState {
         Model().GetTransform().SetLocalPosition(Model().m_initPosition);
         Booty().ShowRigidbody();
         Booty().m_movingForce = 0;
-        // TODO(screens): Hub().m_uiBootyController->ShowBooty(Booty());
+        Hub().m_uiBootyController->ShowBooty(Booty());
         Booty().ToIdle();
     }
 };

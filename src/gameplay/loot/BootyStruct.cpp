@@ -9,7 +9,7 @@
 #include "gameplay/level/GameController.h"
 #include "gameplay/loot/BootyController.h"
 #include "player/ObjLevel.h"
-// TODO(screens): #include "ui/hud/UIBootyController.h"
+#include "ui/hud/UIBootyController.h"
 
 namespace game {
 
@@ -116,8 +116,9 @@ Ref<BootyHandlingLocation> BootyStruct::GetNearingLocation(const CarryForce& car
 
 void BootyStruct::PeopleArrive(BootyHandlingLocation& location, const CarryForce& carryForce) {
     location.m_handlingData.PeopleArrive(carryForce);
-    // TODO(screens): Hub().m_uiBootyController->UpdateBooty(*this);
-    // TODO(screens): if (m_movingForce > 0) Hub().m_uiBootyController->HideBooty(*this);
+    Hub().m_uiBootyController->UpdateBooty(*this);
+    if (m_movingForce > 0)
+        Hub().m_uiBootyController->HideBooty(*this);
 }
 
 void BootyStruct::RemovePeople(Ref<BootyHandlingLocation> location) {
@@ -126,15 +127,16 @@ void BootyStruct::RemovePeople(Ref<BootyHandlingLocation> location) {
         location->m_handlingData.RemovePeople();
         Debugger::Log("移除某个节点上的人,当前搬运力:{0}", GetForceString());
     }
-    // TODO(screens): if (m_movingForce <= 0) Hub().m_uiBootyController->ShowBooty(*this);
-    // TODO(screens): Hub().m_uiBootyController->UpdateBooty(*this);
+    if (m_movingForce <= 0)
+        Hub().m_uiBootyController->ShowBooty(*this);
+    Hub().m_uiBootyController->UpdateBooty(*this);
 }
 
 void BootyStruct::DropOnCatch() {
     Node().RemoveAllPeople();
     m_movingForce = 0;
     m_stateData.m_beCarryMove = false;
-    // TODO(screens): Hub().m_uiBootyController->ShowBooty(*this);
+    Hub().m_uiBootyController->ShowBooty(*this);
 }
 
 bool BootyStruct::CanMove() const {
@@ -187,8 +189,8 @@ void BootyStruct::OnPreBootyUnlock() {
     if (!m_preBootyData.CanCarry())
         return;
     Hub().m_bootyController->CheckBooty(this);
-    // TODO(screens): Hub().m_uiBootyController->CreateBootyBubble(*this);
-    // TODO(screens): Hub().m_uiBootyController->ShowBooty(*this);
+    Hub().m_uiBootyController->CreateBootyBubble(*this);
+    Hub().m_uiBootyController->ShowBooty(*this);
 }
 
 void BootyStruct::SetAgentSpeed(float speed) {

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "framework/animation/Animator_Trigger.h"
+#include "ui/hud/UIFollow3DBase.h"
+
+namespace game {
+
+class BootyStruct;
+
+/// Over a piece whose carriers are still too weak: their force and its weight.
+class UIBootyBubble final : public UIFollow3DBase {
+public:
+    void SetData(Ref<BootyStruct> booty);
+    /// These two switch the icon, which shows only over a piece that can be carried.
+    void Show();
+    void Hide();
+    /// The figures take the icon's place.
+    void ShowForce();
+    void HideForce();
+    void UpdateForce();
+    void StartGuide() { m_animator->PlayAnim1(); }
+    void EndGuide() { m_animator->PlayNormal(); }
+
+    Ref<BootyStruct> m_bootyStruct;
+    Ref<Image> m_icon;
+    Ref<Label> m_mass;
+    Ref<Animator_Trigger> m_animator;
+
+    AUTHORED_FIELDS(UIBootyBubble, UIFollow3DBase, m_icon, m_mass, m_animator)
+};
+
+} // namespace game

@@ -1,0 +1,32 @@
+#include "ui/hud/UIBubbleController.h"
+
+#include "framework/helpers/DoubleTool.h"
+#include "framework/helpers/VE3Zuduze.h"
+#include "gameplay/car/CarObj.h"
+#include "gameplay/level/GameController.h"
+#include "gameplay/loot/BootyRewardItem.h"
+#include "player/IconHelper.h"
+#include "ui/ScreenConstants.h"
+#include "ui/hud/UIFollow3DBase.h"
+
+namespace game {
+
+void UIAddMoney::CreationStep() {
+    m_animator->m_onAnim1Finish = [text = Ref<GameObject>(Owner())] { Destroy(text); };
+}
+
+void UIAddMoney::SetPosition(const BootyRewardItem& item) {
+    IconHelper::LoadSprite(m_icon, item.m_rewardItem.ItemID);
+    const Ref<Canvas> canvas = GetComponentInParent<Canvas>();
+    if (const Ref<Camera> camera = Camera::Main(); camera && canvas)
+        PlaceOverWorldPoint(RectTransform::Of(Owner()), *canvas, *camera, Hub().Car().GetThrowBootyPosition());
+    VE3Zuduze::SetText(m_addMoneyTx, ScreenText(EScreenText::Reward),
+                       DoubleTool::ToStringUnit(item.m_rewardItem.Count));
+    m_addMoneyTx->SetColor(item.m_txColor);
+}
+
+void UIBubbleController::InitSelf() {
+    VE3Zuduze::DestroyChildren(m_addMoneyParent);
+}
+
+} // namespace game

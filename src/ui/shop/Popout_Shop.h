@@ -1,0 +1,117 @@
+#pragma once
+
+#include "ui/hud/UIResourcesItem.h"
+#include "ui/popups/PopoutBase.h"
+#include "ui/shop/ShopItems.h"
+#include "ui/shop/UIShopModel.h"
+
+namespace game {
+
+/// The tab of one of the shop's pages.
+class UIPopoutShopTabBtn final : public Component {
+public:
+    void OnSelect() { VE3Zuduze::SetObjActive(m_selectObj, true); }
+    void OnCancelSelect() { VE3Zuduze::SetObjActive(m_selectObj, false); }
+
+    Ref<Button> m_btn;
+    Ref<GameObject> m_selectObj;
+
+    AUTHORED_FIELDS(UIPopoutShopTabBtn, Component, m_btn, m_selectObj)
+};
+
+/// What belongs to one of the three pages that lie side by side.
+struct ShopPage {
+    std::vector<Ref<UIPopoutShopTabBtn>> m_tabToggle;
+    Ref<Transform> m_shopItemParent;
+    Ref<UIShopItem_Goods> m_shopItemPrefab;
+    Ref<Transform> m_shopModelParent;
+    std::vector<Ref<UIShopItem_Goods>> m_items;
+};
+BOOST_DESCRIBE_STRUCT(ShopPage, (), (m_tabToggle, m_shopItemParent, m_shopItemPrefab, m_shopModelParent))
+
+/// Sells buffs, cars and bosses for diamonds, and hands out diamonds. One button buys or equips what is selected.
+class Popout_Shop final : public PopoutBase {
+public:
+    /// The last one made, to which the tiles report.
+    static Ref<Popout_Shop> Instance();
+
+    void CreationStep() override;
+    void FrameStep() override;
+
+    /// Slides to the page and selects its first tile.
+    void ShowPage(EShopPageType pageType);
+    /// Ignores a tile that is missing or selected already.
+    void SelectShopItem(Ref<UIShopItem> entry);
+    void ReSelectShopItem(Ref<UIShopItem> entry);
+    void CancelSelectItems();
+    void RefreshBuyBtn();
+    /// Where the model goes. None before a page is shown.
+    Ref<Transform> PreviewParent();
+
+private:
+    EventMap GetUIEventMap() override;
+    void OnStartShowPopout(const IEvent& evt) override;
+    bool UpdateItemCount(const IEvent& evt);
+
+    /// Null for a type that is no page.
+    ShopPage* Page(EShopPageType type);
+    void WireNavigation();
+    void TurnPage(int step);
+    void Init_CreateMoneyShopItem();
+    void Init_CreateShopItems(EShopPageType type);
+
+    Ref<UIShopItem_Money> SelectedPack() const { return m_currentSelect.As<UIShopItem_Money>(); }
+    Ref<UIShopItem_Goods> SelectedGoods() const { return m_currentSelect.As<UIShopItem_Goods>(); }
+    /// These two fill the detail area.
+    void SelectShopItem(const SHOP_MONEY_DATA* row);
+    void SelectShopItem(const SHOP_DIAMOND_DATA* row, bool bought);
+    void ShowBuyFace(Ref<GameObject> face);
+
+    void Purchase();
+    void BuyOrEquip(UIShopItem_Equipment& equipment);
+    void GrantFreeDiamonds();
+
+    Ref<Transform> m_diamondShopItemParent;
+    Ref<UIShopItem_Money> m_shopItemMoneyPrefab;
+    ShopPage m_buffPage;
+    ShopPage m_carPage;
+    ShopPage m_bossPage;
+    EShopPageType m_shopPageType = EShopPageType::None;
+
+    Ref<Button> m_preBtn;
+    Ref<Button> m_nextBtn;
+    Ref<Transform> m_content; ///< Carries the pages; its pivot is its top left corner.
+    Ref<RectTransform> m_scrollViewTf;
+    float m_scrollLerpSpeed = 0.3f;
+    float m_width = 0;
+    float m_y = 0;
+    Vec3 m_targetPosition;
+
+    Ref<UIShopModel> m_shopModel;
+    Ref<Animator_Trigger> m_shopModel_Anim;
+    Ref<Label> m_nameTx;
+    Ref<Label> m_descTx;
+    Ref<UIShopItem> m_currentSelect;
+
+    Ref<Button> m_buyButton;
+    Ref<GameObject> m_buyDiamondObj; ///< The button's face for a pack.
+    Ref<Label> m_moneyTx;
+    Ref<GameObject> m_buyGameObj; ///< Its face for a price in diamonds.
+    Ref<Label> m_buyText;
+    Ref<GameObject> m_boughtGameObj;
+    Ref<Label> m_boughtText;
+    Ref<GameObject> m_usingObj;
+    Ref<Label> m_usingText;
+
+    Ref<Button> m_watchAd; ///< The free diamonds.
+    Ref<Label> m_watchAdAddDiamondTx;
+    Ref<UIResourcesItem> m_diamond;
+
+    AUTHORED_FIELDS(Popout_Shop, PopoutBase, m_diamondShopItemParent, m_shopItemMoneyPrefab, m_buffPage, m_carPage,
+                    m_bossPage, m_preBtn, m_nextBtn, m_content, m_scrollViewTf, m_scrollLerpSpeed, m_shopModel,
+                    m_shopModel_Anim, m_nameTx, m_descTx, m_buyButton, m_buyDiamondObj, m_moneyTx, m_buyGameObj,
+                    m_buyText, m_boughtGameObj, m_boughtText, m_usingObj, m_usingText, m_watchAd, m_watchAdAddDiamondTx,
+                    m_diamond)
+};
+
+} // namespace game

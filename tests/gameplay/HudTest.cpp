@@ -1,0 +1,92 @@
+#include "LevelTest.h"
+
+#include "engine/physics/Physics.h"
+#include "playtest/VisibleUi.h"
+#include "ui/ScreenConstants.h"
+#include "ui/hud/UIBootyBubble.h"
+#include "ui/hud/UIFinishAddMoney.h"
+#include "ui/hud/UIGameRunning.h"
+#include "ui/level/UIGameFinish_.h"
+
+namespace game {
+namespace {
+
+using testing::Contains;
+
+class Hud : public LevelTest {
+protected:
+    /// Starts the tally as the camera does, with that many ducks and 1000 gold to count up to.
+    UIGameFinish_& Tally(int pieces) {
+        std::vector<Ref<BootyStruct>> ducks;
+        for (int i = 0; i < pieces; ++i)
+            ducks.push_back(Put(kDuck, {-3.f * i, 0, -10}));
+        Play();
+        std::vector<FinishThrowData> thrown;
+        for (const Ref<BootyStruct>& duck : ducks) {
+            thrown.push_back({duck->m_DATA, duck->m_ASSETBUNDLE, 100, duck->Owner()});
+            DestroyNow(duck);
+        }
+        Hub().m_runtimeLevelData->m_endCollectionGold = 1000;
+        Hub().m_uiGameFinish_->Show(thrown);
+        return *Hub().m_uiGameFinish_;
+    }
+};
+
+TEST_F(Hud, ShowsABubbleOverAPieceOnlyWhileItsCarriersAreTooWeak) {
+    BootyStruct& bench = Put(kBench, {-5, 0, -10});
+    Play();
+    Launch(3, Where(bench));
+    ASSERT_TRUE(RunUntil([] { return static_cast<bool>(FindObjectOfType<UIBootyBubble>()); }));
+    RunFrames();
+    const Ref<UIBootyBubble> bubble = FindObjectOfType<UIBootyBubble>();
+    EXPECT_EQ(bubble->m_mass->Text(), "3/4");
+    const Vec2 head = Camera::Main()->WorldToScreenPoint(Where(*bench.Node().m_headTf));
+    EXPECT_LT(glm::distance(Vec2(Where(*bubble)), head), 1);
+
+    Launch(1, Where(bench));
+    ASSERT_TRUE(RunUntilLifted(bench));
+    RunFrames();
+    EXPECT_FALSE(FindObjectOfType<UIBootyBubble>());
+}
+
+TEST_F(Hud, CountersRunAfterTheirOwnItem) {
+    Play();
+    const UIGameRunning& bar = *Hub().m_uiGameRunning;
+    Player().m_bag.AddItem(EItemId::Gold, 1000);
+    for (const char* shown : {"300", "510", "657"}) {
+        RunFrames();
+        EXPECT_EQ(bar.m_gold->m_count->Text(), shown);
+    }
+    RunFrames(12);
+    EXPECT_EQ(bar.m_gold->m_count->Text(), "1K") << "within 5 it snaps";
+    EXPECT_EQ(bar.m_diamond->m_count->Text(), "0");
+}
+
+TEST_F(Hud, TallyDropsItsPiecesEvenlyAndEndsTwoSecondsAfterTheCount) {
+    const float length = ScreenConstant(EScreenConstant::TallySeconds);
+    const UIGameFinish_& tally = Tally(10);
+    const auto falling = [&] { return tally.m_go->GetComponentsInChildren<Rigidbody>().size(); };
+
+    RunSeconds(length * 0.35);
+    EXPECT_EQ(falling(), 3);
+    EXPECT_EQ(FindObjectsOfType<UIFinishAddMoney>().size(), 3);
+    RunSeconds(length * 0.65 + 1.9);
+    EXPECT_EQ(falling(), 10);
+    EXPECT_THAT(playtest::VisibleTexts(), Contains("1K"));
+    EXPECT_NE(Hub().Phase().m_phaseState, EGamePhaseState::Balancing);
+    RunSeconds(0.2);
+    EXPECT_EQ(Hub().Phase().m_phaseState, EGamePhaseState::Balancing);
+    EXPECT_EQ(Log::ErrorCount(), 0) << Logged();
+}
+
+TEST_F(Hud, TallyOfNothingEndsOnTimeAndIgnoresAnEarlyTap) {
+    const UIGameFinish_& tally = Tally(0);
+    tally.m_clickMask->OnPointerClick({});
+    EXPECT_NE(Hub().Phase().m_phaseState, EGamePhaseState::End);
+    RunSeconds(ScreenConstant(EScreenConstant::TallySeconds) + 2.1);
+    tally.m_clickMask->OnPointerClick({});
+    EXPECT_EQ(Hub().Phase().m_phaseState, EGamePhaseState::End);
+}
+
+} // namespace
+} // namespace game

@@ -1,0 +1,160 @@
+#include "ScreenTest.h"
+
+#include "gameplay/level/GameController.h"
+#include "ui/hud/UIItemTextEffect.h"
+#include "ui/level/ChapterIcon.h"
+#include "ui/level/UIGameFinish.h"
+#include "ui/level/UILevelItem.h"
+#include "ui/level/UpgradeTrack.h"
+
+namespace game {
+namespace {
+
+constexpr int kSecondLevelId = 1020100;
+
+class BetweenLevels : public ScreenTest {
+protected:
+    BetweenLevels() {
+        StartLevel(kSecondLevelId);
+        Player().m_guideManager.FinishGuide();
+        RunSeconds(1);
+    }
+
+    static void GiveGold(double gold) {
+        Bag().AddItem(EItemId::Gold, gold);
+        Hub().m_uiGameStart->RefreshGoldBtn();
+    }
+    static bool CanUpgrade(std::string_view card) { return The<Button>(card).Interactable(); }
+    static bool RunUntilPhase(EGamePhaseState phase) {
+        return RunUntil([phase] { return Hub().m_phaseController.CurrentPhase() == phase; }, 5);
+    }
+};
+
+TEST_F(BetweenLevels, AnUpgradeIsPaidForAndGreysWhatIsThenTooDear) {
+    const int crew = Player().m_tab.GetRobborCount();
+    const double price = Player().m_tab.RobborCount_UpgradeNeedGold();
+    const double gold = std::max(price, Player().m_tab.TransportSpeed_UpgradeNeedGold() + 1);
+    Tap(ScreenRect("upgradeCrewButton").Center());
+    EXPECT_EQ(Player().m_tab.GetRobborCount(), crew);
+    GiveGold(gold);
+    EXPECT_TRUE(CanUpgrade("upgradeSpeedButton"));
+
+    Press("upgradeCrewButton");
+    EXPECT_GT(Player().m_tab.GetRobborCount(), crew);
+    EXPECT_EQ(Bag().GetItemCount(EItemId::Gold), gold - price);
+    EXPECT_TRUE(Shows("Lv.2"));
+    EXPECT_FALSE(CanUpgrade("upgradeSpeedButton"));
+    EXPECT_TRUE(The<Image>("upgradeSpeedButton").GetMaterial());
+}
+
+TEST_F(BetweenLevels, EveryStepOfATrackReadsTidilyAndTheLastSaysMax) {
+    GiveGold(1e12);
+    for (const auto& [card, type] : {std::pair{"upgradeSpeedButton", EUpgradeLevelType::TransportSpeed},
+                                     {"upgradeGoldButton", EUpgradeLevelType::GoldMutil}}) {
+        while (UpgradeTrack::Of(type)->hasNextLevel) {
+            ASSERT_LE(UpgradeTrack::Of(type)->gain.size(), 6) << UpgradeTrack::Of(type)->gain;
+            ASSERT_TRUE(CanUpgrade(card));
+            The<Button>(card).OnClick().Raise();
+        }
+        EXPECT_FALSE(CanUpgrade(card));
+    }
+    EXPECT_TRUE(Shows("Max"));
+}
+
+TEST_F(BetweenLevels, ABoostIsGrantedAtOnceAndShown) {
+    Press("speedBoostButton");
+    Press("getBoostButton");
+    EXPECT_EQ(Bag().GetItemCount(EItemId::CarrySpeedItem), 1);
+    EXPECT_TRUE(Shows("Speed +50%"));
+    EXPECT_FALSE(Shows("Gold +50%"));
+    EXPECT_TRUE(CanPress("startButton"));
+    EXPECT_FALSE(CanPress("debugButton"));
+}
+
+TEST_F(BetweenLevels, AGrantedBossIsPresentedOnce) {
+    Player().m_playerUseBoss.m_unlockBossItemId = 2014101;
+    Hub().ShowTab();
+    RunSeconds(0.5);
+    EXPECT_TRUE(Shows("Big Bruno"));
+    Press("getBossButton");
+    Hub().ShowTab();
+    RunSeconds(0.5);
+    EXPECT_FALSE(Shows("Big Bruno"));
+}
+
+TEST_F(BetweenLevels, ThePoliceNoticeCannotBeClosedInItsFirstSecond) {
+    Player().m_guideManager.m_unlockPolice = true;
+    Click("startButton");
+    ASSERT_TRUE(RunUntilPhase(EGamePhaseState::Guide));
+    RunSeconds(0.5);
+    Press("closePoliceButton");
+    EXPECT_TRUE(Player().m_guideManager.m_unlockPolice);
+    Press("closePoliceButton");
+    EXPECT_FALSE(Player().m_guideManager.m_unlockPolice);
+    EXPECT_TRUE(RunUntilPhase(EGamePhaseState::Gaming));
+}
+
+TEST_F(BetweenLevels, ComesBackAfterARestart) {
+    const Ref<GameController> firstRun = GameController::Instance();
+    Click("startMask");
+    ASSERT_TRUE(RunUntilPhase(EGamePhaseState::Gaming));
+    RunSeconds(0.5);
+    Click("restartButton");
+    EXPECT_TRUE(RunUntil([&] { return !firstRun && CanPress("startButton"); }));
+}
+
+TEST_F(BetweenLevels, HomeListsTheLevelsByIdAndStartsOnlyAnOpenOne) {
+    Player().m_levelMgr.m_levels.reverse();
+    Player().m_levelMgr.GetLevelData(kSecondLevelId)->m_isUnlock = true;
+    Press("homeButton");
+    FinishSceneChange();
+    RunSeconds(0.5);
+
+    std::vector<std::string> listed;
+    for (const Ref<UILevelItem>& item : FindObjectsOfType<UILevelItem>())
+        listed.push_back(item->Name());
+    EXPECT_EQ(listed.size(), Player().m_levelMgr.m_levels.size());
+    EXPECT_TRUE(std::ranges::is_sorted(listed));
+    EXPECT_FALSE(playtest::PointToTap("Level1020101/playButton"));
+    Click("Level1020100/playButton");
+    EXPECT_TRUE(RunUntil([] { return CanPress("startButton"); }));
+}
+
+TEST_F(ScreenTest, TheChapterStripMarksTheLevelAfterOneThatGrantsABoss) {
+    RowMap<LEVEL_DATA> levels;
+    const auto add = [&](std::vector<int32_t> chapter, int bossItem) {
+        levels.Add({static_cast<int32_t>(levels.Count()), LEVEL_DATA{.UNLOCK_BOSS = bossItem, .CHAPTER = chapter}});
+    };
+    add({1, 1}, 2014101);
+    add({2, 1}, 2014101);
+    add({2}, 0);
+    add({2, 2}, 77);
+    add({2, 3}, 0);
+    EXPECT_EQ(ChapterStrip(levels, 2, 2), (std::vector<ChapterIconData>{{true, false}, {true, true}, {false, false}}));
+}
+
+TEST_F(ScreenTest, TheTextEffectDrawsShadowThenOutlineBehindTheGlyphs) {
+    Show(R"(
+      - name: Count
+        UIItemTextEffect: {outlineDistance: [1, 2], shadowDistance: [0, -5]}
+)");
+    UIItemTextEffect& effect = The<UIItemTextEffect>("Count");
+    UiMesh mesh;
+    mesh.AddQuad({{0, 0}, {10, 10}}, {}, Color::Rgb(0xFFFFFF, 0.4f));
+    const std::vector<FlatVertex> glyph = mesh.TriangleList();
+    effect.ModifyMesh(mesh);
+    EXPECT_EQ(mesh.indices.size(), glyph.size());
+
+    effect.SetColorData({.m_useOutline = true, .m_useShadow = true, .m_shadowColor = Color::Rgb(0, 0.2f)});
+    effect.ModifyMesh(mesh);
+    const std::vector<FlatVertex> stream = mesh.TriangleList();
+    std::vector<Vec2> offsets;
+    for (size_t first = 0; first < stream.size(); first += glyph.size())
+        offsets.push_back(stream[first].position - glyph[0].position);
+    EXPECT_EQ(offsets, (std::vector<Vec2>{{0, -5}, {1, 2}, {1, -2}, {-1, 2}, {-1, -2}, {0, 0}}));
+    EXPECT_EQ(stream.front().color.a, 20);
+    EXPECT_EQ(stream.back().color.a, 102);
+}
+
+} // namespace
+} // namespace game

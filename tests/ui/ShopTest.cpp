@@ -1,0 +1,107 @@
+#include "ScreenTest.h"
+
+#include "engine/render/MeshRenderer.h"
+#include "ui/shop/Popout_Shop.h"
+
+namespace game {
+namespace {
+
+constexpr int kPickupRow = 3020002;
+constexpr int kSecondBossRow = 3030002;
+
+class Shop : public ScreenTest {
+protected:
+    Shop() {
+        StartSystems();
+        OpenPopup(EPopoutType::Shop);
+    }
+
+    static double Diamonds() { return Bag().GetItemCount(EItemId::Diamond); }
+    static bool CanBuy() { return The<Button>("buyButton").Interactable(); }
+    static bool ModelIsLocked() {
+        const Ref<MeshRenderer> model =
+            Popout_Shop::Instance()->PreviewParent()->GetComponentInChildren<MeshRenderer>();
+        return model->SharedMaterial()->Properties().saturation == 0;
+    }
+
+    /// Selects the row's tile, finds the diamonds for it, buys it and equips it.
+    static void BuyAndEquip(int rowId, EEventType announcement) {
+        const SHOP_DIAMOND_DATA& row = DICT_SHOP_DIAMOND::Para()[rowId];
+        const support::EventLog changes({announcement});
+        Press(Format("Item{0}", rowId));
+        EXPECT_TRUE(Shows("???"));
+        EXPECT_TRUE(ModelIsLocked());
+        Bag().AddItem(EItemId::Diamond, row.DIAMOND - 1);
+        EXPECT_FALSE(CanBuy());
+        Bag().AddItem(EItemId::Diamond, 1);
+
+        Press("buyButton");
+        EXPECT_EQ(Diamonds(), 0);
+        EXPECT_EQ(Bag().GetItemCount(row.COMMODITY[0]), 1);
+        EXPECT_TRUE(Shows(row.DESCRIPTION));
+        EXPECT_FALSE(ModelIsLocked());
+        EXPECT_THAT(changes.Events(), testing::IsEmpty());
+
+        Press("buyButton");
+        EXPECT_EQ(changes.Events().size(), 1);
+        EXPECT_FALSE(CanBuy());
+    }
+};
+
+TEST_F(Shop, TurnsItsPagesAndSelectsTheFirstTileOfEach) {
+    EXPECT_TRUE(Shows("Golden Touch"));
+    EXPECT_FALSE(CanPress("previousPageButton"));
+    Press("nextPageButton");
+    EXPECT_TRUE(Shows("Nobody looks twice at it."));
+    Press("nextPageButton");
+    EXPECT_FALSE(CanPress("nextPageButton"));
+    EXPECT_TRUE(CanPress("Item3030001"));
+    EXPECT_FALSE(CanPress("Item3020001"));
+}
+
+TEST_F(Shop, SellsACarOnceAndThenEquipsIt) {
+    Press("carTab");
+    BuyAndEquip(kPickupRow, EEventType::ChangeUsingCarId);
+    EXPECT_EQ(Player().m_playerUseItem.m_carId, 2030002);
+    EXPECT_EQ(The<UIShopItem_Car>("Item3020001").m_shopItemState, EShopItemStateType::Bought);
+}
+
+TEST_F(Shop, SellsABossOnceAndThenEquipsIt) {
+    Press("bossTab");
+    BuyAndEquip(kSecondBossRow, EEventType::ChangeUsingBossId);
+    EXPECT_EQ(Player().m_playerUseBoss.m_bossId, 2040002);
+}
+
+TEST_F(Shop, SellsOneOfABuffByEitherButton) {
+    Bag().AddItem(EItemId::Diamond, 100);
+    Press("Item3010001/buyBuffButton");
+    EXPECT_FALSE(CanBuy());
+    EXPECT_TRUE(Object("buyButton").GetTransform().Find("Using")->Owner().ActiveSelf());
+    EXPECT_FALSE(The<UIShopItem_Buff>("Item3010001").Buy());
+
+    Press("Item3010002");
+    Press("buyButton");
+    EXPECT_EQ(Diamonds(), 100 - 20 - 15);
+    EXPECT_EQ(Bag().GetItemCount(EItemId::GoldEarning), 1);
+    EXPECT_EQ(Bag().GetItemCount(EItemId::CarrySpeedItem), 1);
+}
+
+TEST_F(Shop, GrantsDiamondsAtOnce) {
+    Press("freeDiamondsButton");
+    Press("Item3040001/buyPackButton");
+    Press("Item3040002");
+    Press("buyButton");
+    EXPECT_EQ(Diamonds(), 10 + 50 + 180);
+}
+
+TEST_F(Shop, HasNoPageForARowThatBreaksItsTable) {
+    const struct {
+        int page;
+        std::vector<int32_t> commodity;
+    } rows[] = {{1, {}}, {1, {2016001}}, {1, {2016001, 1, 1}}, {2, {2014101, 1}}, {3, {2013102, 1}}, {4, {2016001, 1}}};
+    for (const auto& [page, commodity] : rows)
+        EXPECT_EQ(PageOf({.SHOP_TYPE = page, .COMMODITY = commodity}), EShopPageType::None) << page;
+}
+
+} // namespace
+} // namespace game
