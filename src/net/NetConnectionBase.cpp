@@ -28,6 +28,11 @@ void NetConnectionBase::SetNetState(ENetStateType state) {
         OnNotifyNewState();
 }
 
+void NetConnectionBase::ReplaceNetState(ENetStateType expected, ENetStateType state) {
+    if (m_netState.compare_exchange_strong(expected, state))
+        OnNotifyNewState();
+}
+
 std::string_view NetConnectionBase::ProcessMsg(ENetStateType state) {
     const std::string_view text = StatusText(state);
     if (std::exchange(m_processMsg, text) != text)

@@ -43,6 +43,8 @@ public:
     bool IsOutOfHeatBeatTime() const;
 
 protected:
+    /// In one step, for other threads.
+    void ReplaceNetState(ENetStateType expected, ENetStateType state);
     /// Queues the heartbeat when it is due. It counts real time, so a paused game keeps its link.
     void SendHello();
 

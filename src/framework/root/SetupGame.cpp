@@ -7,8 +7,16 @@
 #include "foundation/logging/Debugger.h"
 #include "foundation/resources/AssetBundleManager.h"
 #include "foundation/resources/ResourceManager.h"
+#include "net/websocket/WebSocket.h"
 
 namespace game {
+namespace {
+
+Routine Connect(std::shared_ptr<WebSocket> ws) {
+    co_await ws->Connect();
+}
+
+} // namespace
 
 void SetupGame::FirstFrameStep() {
     const Ref<GameObject> appObject = GameObject::Find(kAppObjectName);
@@ -21,6 +29,10 @@ void SetupGame::FirstFrameStep() {
     ResourceManager::Instance().Init();
     ObjectManager::Instance().Init();
     StartCrashReports();
+}
+
+void SetupGame::StartWebSocket(std::shared_ptr<WebSocket> ws) {
+    StartRoutine(Connect(std::move(ws)));
 }
 
 void SetupGame::StartCrashReports() {

@@ -1,0 +1,384 @@
+#include "foundation/logging/Debugger.h"
+#include "net/NetEvent.h"
+#include "net/tcp/NetConnectionVanta.h"
+#include "net/websocket/WSConnectionVanta.h"
+#include "net/websocket/WebSocket.h"
+#include "net/websocket/WebSocketUrl.h"
+#include "support/GameServer.h"
+#include "support/GameTest.h"
+
+namespace game {
+namespace {
+
+using namespace csproto;
+using support::AwaitPeers;
+using support::GameServer;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using ETransport = GameServer::ETransport;
+using enum ConnectionStatus;
+using enum EEventType;
+
+constexpr int kHit = 30007;
+constexpr int kRound = 30011;
+
+CSMsgResBody Round(int number) {
+    return {.NotifyRoundNum = CSNotifyRoundNum{.Number = number}};
+}
+
+/// Steps a connection every frame, as `NetSys` does, and notes what comes of it.
+struct Owner : Component {
+    void FrameStep() override { connection->Update(); }
+
+    bool OnRound(const IEvent& evt) {
+        const auto& round = NetEvent::BodyOf(evt).NotifyRoundNum;
+        rounds.push_back(round ? round->Number : -1);
+        frames.insert(Time::FrameCount());
+        if (afterRound)
+            afterRound();
+        return true;
+    }
+
+    std::unique_ptr<RetryingConnection> connection;
+    std::vector<ConnectionStatus> statuses;
+    std::vector<int> rounds;
+    std::set<int64_t> frames;
+    std::function<void()> afterRound;
+};
+
+class ConnectionTest : public support::GameTest {
+protected:
+    explicit ConnectionTest(ETransport transport) : m_server(transport) {
+        StartSystems();
+        Debugger::logSwitch = true;
+        m_events.emplace({Net_Disconnected, Net_Connecting, Net_Connected});
+        m_owner = LoadObjects("[{name: Owner}]")->AddComponent<Owner>();
+        if (transport == ETransport::Tcp)
+            m_owner->connection = std::make_unique<NetConnectionVanta>();
+        else
+            m_owner->connection = std::make_unique<WSConnectionVanta>(m_server.Address());
+        GameSystem::EventMgr()->AddListener(kRound, {&*m_owner, &Owner::OnRound});
+    }
+
+    RetryingConnection& Link() { return *m_owner->connection; }
+    std::vector<ConnectionStatus>& Statuses() { return m_owner->statuses; }
+
+    void StartConnecting() {
+        Link().ConnectServer(m_server.Address(), m_server.Port(),
+                             [this](ConnectionStatus status) { Statuses().push_back(status); });
+    }
+    void Connect() {
+        StartConnecting();
+        AwaitState(ENetStateType::Connected);
+    }
+    void AwaitState(ENetStateType state) {
+        ASSERT_TRUE(AwaitPeers([&] { return Link().NetState() == state; }));
+    }
+    void AwaitRounds(size_t count) {
+        ASSERT_TRUE(AwaitPeers([&] { return m_owner->rounds.size() >= count; }));
+    }
+    void AwaitRequests(size_t count) {
+        ASSERT_TRUE(AwaitPeers([&] { return m_server.Requests().size() >= count; }));
+    }
+
+    void SendHit(int id, uint32_t sequence = 0) {
+        Link().SendMsg({.ReqHit = CSReqHit{.AttackID = id}}, kHit, sequence);
+    }
+
+    /// Over TCP it takes a write to find out.
+    void LoseLink() {
+        ASSERT_TRUE(AwaitPeers([&] { return m_server.HasLink(); }));
+        m_server.DropLink();
+        ASSERT_TRUE(AwaitPeers([&] {
+            const bool lost = !Link().IsConnected();
+            if (!lost)
+                SendHit(0);
+            return lost && Link().NetState() == ENetStateType::ReTry;
+        }));
+    }
+
+    /// The game seconds until the connection leaves `ReTry`.
+    double WaitOutTheDelay() {
+        const double start = Time::Now();
+        EXPECT_TRUE(RunUntil([&] { return Link().NetState() != ENetStateType::ReTry; }));
+        return Time::Now() - start;
+    }
+
+    /// The log, once no other thread writes to it.
+    const std::string& FinalLog() {
+        Link().Disconnect();
+        return Logged();
+    }
+
+    GameServer m_server;
+    Ref<Owner> m_owner;
+    std::optional<support::EventLog> m_events;
+};
+
+struct EitherTransport : testing::WithParamInterface<ETransport>, ConnectionTest {
+    EitherTransport() : ConnectionTest(GetParam()) {}
+};
+INSTANTIATE_TEST_SUITE_P(Connection, EitherTransport, testing::Values(ETransport::Tcp, ETransport::WebSocket),
+                         [](const auto& info) { return info.param == ETransport::Tcp ? "Tcp" : "WebSocket"; });
+
+struct TcpConnection : ConnectionTest {
+    TcpConnection() : ConnectionTest(ETransport::Tcp) {}
+};
+
+struct WebSocketConnection : ConnectionTest {
+    WebSocketConnection() : ConnectionTest(ETransport::WebSocket) {}
+};
+
+TEST_P(EitherTransport, RequestsLeaveAndAnswersArriveInOrder) {
+    m_server.Answer([](const CSMsgRequest& request) { return Round(request.Body.ReqHit->AttackID); });
+    SendHit(9);
+    Connect();
+    SendHit(1);
+    SendHit(2, 7);
+    SendHit(3);
+    AwaitRounds(3);
+
+    EXPECT_THAT(m_owner->rounds, ElementsAre(1, 2, 3));
+    std::vector<uint32_t> sequence;
+    for (const CSMsgRequest& request : m_server.Requests()) {
+        EXPECT_EQ(request.Head.CmdID, kHit);
+        sequence.push_back(request.Head.MsgSeq);
+    }
+    EXPECT_THAT(sequence, ElementsAre(1, 7, 2));
+    EXPECT_THAT(Statuses(), ElementsAre(ConnSuccess));
+    EXPECT_THAT(m_events->Keys(), IsEmpty());
+    EXPECT_THAT(FinalLog(), HasSubstr("无法进入游戏，没有网络."));
+    EXPECT_THAT(Logged(), Not(HasSubstr(Deployment::Get().gameServerKey)));
+    EXPECT_TRUE(AwaitPeers([&] { return !m_server.HasLink(); }));
+}
+
+TEST_P(EitherTransport, APausedGameKeepsItsHeartbeatButDoesNotRetry) {
+    Connect();
+    Time::SetScale(0);
+    RunSeconds(9.5);
+    SendHit(1);
+    RunSeconds(20);
+    SendHit(2);
+    AwaitRequests(4);
+    std::vector<int> commands;
+    for (const CSMsgRequest& request : m_server.Requests())
+        commands.push_back(request.Head.CmdID);
+    EXPECT_THAT(commands, ElementsAre(kHit, 10001, 10001, kHit));
+
+    LoseLink();
+    RunSeconds(15);
+    EXPECT_THAT(m_events->Keys(), ElementsAre(Net_Disconnected));
+}
+
+TEST_P(EitherTransport, ReconnectsTenTimesInAll) {
+    Connect();
+    for (int retry = 1; retry <= 10; ++retry) {
+        LoseLink();
+        EXPECT_NEAR(WaitOutTheDelay(), 10, 0.05);
+        AwaitState(ENetStateType::Connected);
+        ASSERT_TRUE(AwaitPeers([&] { return m_server.LinkCount() == retry + 1; }));
+        if (retry == 1) {
+            EXPECT_THAT(m_events->Keys(), ElementsAre(Net_Disconnected, Net_Connecting, Net_Connected));
+        }
+        m_server.Send(Round(retry));
+        AwaitRounds(retry);
+    }
+    LoseLink();
+    EXPECT_NEAR(WaitOutTheDelay(), 10, 0.05);
+
+    std::vector expected(12, ReConnSuccess);
+    expected.front() = ConnSuccess;
+    expected.back() = ConnFailure;
+    EXPECT_EQ(Statuses(), expected);
+    EXPECT_EQ(Link().NetState(), ENetStateType::DisConnected);
+}
+
+TEST_P(EitherTransport, GivesUpOnTimeAndStartsAfresh) {
+    m_server.SetListening(false);
+    const double start = Time::Now();
+    StartConnecting();
+    for (size_t attempts = 1; attempts <= 11; ++attempts) {
+        AwaitState(ENetStateType::ReTry);
+        ASSERT_EQ(Statuses().size(), attempts);
+        WaitOutTheDelay();
+    }
+    EXPECT_NEAR(Time::Now() - start, 110, 0.25);
+    RunSeconds(11);
+    EXPECT_EQ(Link().NetState(), ENetStateType::DisConnected);
+    EXPECT_EQ(Statuses(), std::vector(12, ConnFailure));
+    EXPECT_EQ(m_events->Keys(), std::vector(10, Net_Connecting));
+
+    m_server.SetListening(true);
+    Connect();
+    EXPECT_EQ(Statuses().back(), ConnSuccess);
+    EXPECT_EQ(m_events->Keys().size(), 10u);
+}
+
+TEST_P(EitherTransport, AnAbandonedAttemptLeavesTheNextAlone) {
+    for (int round = 0; round < 20; ++round) {
+        m_server.SetListening(false);
+        Link().ConnectServer(m_server.Address(), 1, [](ConnectionStatus) { ADD_FAILURE(); });
+        m_server.SetListening(true);
+        Connect();
+        Link().Disconnect();
+    }
+    EXPECT_EQ(Statuses(), std::vector(20, ConnSuccess));
+}
+
+TEST_P(EitherTransport, SkipsBodiesThatDoNotDecode) {
+    Connect();
+    const int errors = Log::ErrorCount();
+    for (const std::string& body : {std::string("\x0A\x7F"), std::string(200'000, '\x0B'), std::string()})
+        m_server.SendMessage(m_server.Packet(kRound, body));
+    m_server.Send({.Hello = CSResHello{}});
+    m_server.Send(Round(2));
+    AwaitRounds(2);
+
+    EXPECT_THAT(m_owner->rounds, ElementsAre(-1, 2));
+    const int traceLines = GetParam() == ETransport::WebSocket ? 3 : 0;
+    EXPECT_EQ(Log::ErrorCount() - errors, 2 * 4 + traceLines);
+    EXPECT_THAT(FinalLog(), HasSubstr("cmdid = 30011"));
+    EXPECT_THAT(Logged(), HasSubstr("CNetSys:scan packet body error:messages are nested"));
+}
+
+TEST_P(EitherTransport, TakesTheLongestPacketAndReconnectsAfterALongerOne) {
+    const auto packetOf = [&](size_t size) {
+        CSMsgResBody body = Round(1);
+        body.NotifyTargetDead = CSNotifyTargetDead{.ActorID = std::string(100'000, 'x')};
+        body.NotifyTargetDead->ActorID.resize(100'000 + size - m_server.Packet(body).size());
+        return m_server.Packet(body);
+    };
+    Connect();
+    m_server.SendMessage(packetOf(MaxPacketSize));
+    AwaitRounds(1);
+    m_server.SendMessage(packetOf(MaxPacketSize + 1));
+    AwaitState(ENetStateType::ReTry);
+    WaitOutTheDelay();
+    AwaitState(ENetStateType::Connected);
+    EXPECT_THAT(m_owner->rounds, ElementsAre(1));
+}
+
+TEST_P(EitherTransport, GarbageEndsTheLink) {
+    Connect();
+    m_server.SendRaw(std::string(64, '\xFF'));
+    AwaitState(ENetStateType::ReTry);
+    EXPECT_THAT(m_events->Keys(), ElementsAre(Net_Disconnected));
+}
+
+TEST_P(EitherTransport, AListenerMayDisconnect) {
+    Connect();
+    m_owner->afterRound = [&] { Link().Disconnect(); };
+    for (int number = 0; number < 50; ++number)
+        m_server.Send(Round(number));
+    AwaitRounds(1);
+    EXPECT_FALSE(Link().IsConnected());
+}
+
+TEST_P(EitherTransport, ClosesWhileAServerThatReadsNothingHoldsUpAWrite) {
+    Connect();
+    m_server.SetSilent(true);
+    const CSMsgReqBody large{.ReqStartAttack = CSReqStartAttack{.Attack = std::string(200'000, 'x')}};
+    for (int count = 0; count < 40; ++count)
+        Link().SendMsg(large, 30005, 0);
+    int frames = 0;
+    ASSERT_TRUE(AwaitPeers([&] { return ++frames == 300; }));
+    // Waiting for the write would have let it time out.
+    EXPECT_THAT(FinalLog(), Not(HasSubstr("timed out")));
+}
+
+TEST_F(TcpConnection, FindsPacketsHoweverTheStreamIsCut) {
+    Connect();
+    const std::string packet = m_server.Packet(Round(1));
+    std::string rest;
+    // Each piece completes one packet and holds the first `cut` bytes of the next.
+    m_server.SendRaw(packet);
+    for (size_t cut = 1; cut <= packet.size(); ++cut) {
+        m_server.SendRaw(rest + packet.substr(0, cut - 1));
+        AwaitRounds(cut);
+        EXPECT_EQ(m_owner->rounds.size(), cut);
+        rest = packet.substr(cut - 1);
+    }
+    m_server.SendRaw(rest + m_server.Packet(Round(2)) + m_server.Packet(Round(3)));
+    AwaitRounds(packet.size() + 3);
+
+    std::vector expected(packet.size() + 1, 1);
+    expected.insert(expected.end(), {2, 3});
+    EXPECT_EQ(m_owner->rounds, expected);
+}
+
+TEST_F(TcpConnection, TheHeartbeatFindsALostLink) {
+    Connect();
+    ASSERT_TRUE(AwaitPeers([&] { return m_server.HasLink(); }));
+    m_server.DropLink();
+    RunSeconds(10.1);
+    ASSERT_TRUE(AwaitPeers([&] { return Statuses().size() == 2; }));
+    EXPECT_THAT(m_events->Keys(), ElementsAre(Net_Disconnected, Net_Connecting, Net_Connected));
+    EXPECT_THAT(FinalLog(), HasSubstr("CNetSys:SenderThread, Main: "));
+}
+
+TEST_F(TcpConnection, AnAddressThatIsNoneFails) {
+    const std::pair<const char*, int> addresses[] = {{"127.0.0.1", m_server.Port() + 65'536},
+                                                     {"127.0.0.1", -1},
+                                                     {"127.0.0.1&&ipv6", m_server.Port()},
+                                                     {"::1", m_server.Port()}};
+    for (const auto& [host, port] : addresses) {
+        std::optional<ConnectionStatus> result;
+        Link().ConnectServer(host, port, [&](ConnectionStatus status) { result = status; });
+        ASSERT_TRUE(AwaitPeers([&] { return result.has_value(); }));
+        EXPECT_EQ(result, ConnFailure) << host << ' ' << port;
+    }
+}
+
+TEST_F(WebSocketConnection, DispatchesOneWholeMessageAFrameUpToTheServersLast) {
+    Connect();
+    const std::string packet = m_server.Packet(Round(1));
+    m_server.SendMessage(packet.substr(0, 10));
+    m_server.SendMessage(packet.substr(0, packet.size() - 1));
+    m_server.SendMessage(packet + m_server.Packet(Round(9)));
+    m_server.Send(Round(2));
+    m_server.Send(Round(3));
+    m_server.SendRaw({"\x88\x00", 2});
+    AwaitState(ENetStateType::ReTry);
+
+    EXPECT_THAT(m_owner->rounds, ElementsAre(1, 2, 3));
+    EXPECT_EQ(m_owner->frames.size(), 3u);
+    EXPECT_THAT(FinalLog(), HasSubstr("]: what\n"));
+    EXPECT_THAT(Logged(), HasSubstr("]:  False 30011 True\n"));
+}
+
+TEST_F(WebSocketConnection, SendsOneRequestAFrameAndNoneOverTheLimit) {
+    Connect();
+    Link().SendMsg({.ReqStartAttack = CSReqStartAttack{.Attack = std::string(MaxPacketSize, 'x')}}, 30005, 0);
+    SendHit(1);
+    RunFrames();
+    EXPECT_THAT(Logged(), testing::EndsWith("\neee\n"));
+    RunFrames();
+    EXPECT_THAT(Logged(), testing::EndsWith("head len 12 body len 6 all len 18\n"));
+    AwaitRequests(1);
+    EXPECT_EQ(m_server.Requests().front().Head.CmdID, kHit);
+}
+
+TEST_F(WebSocketConnection, ASecureAddressNeverFallsBackToPlainText) {
+    WebSocket socket(Format("wss://{0}:{1}", m_server.Address(), m_server.Port()), nullptr);
+    const RoutineHandle connecting = m_owner->StartRoutine(socket.Connect());
+    ASSERT_TRUE(AwaitPeers([&] { return !connecting.IsRunning(); }));
+    EXPECT_EQ(m_server.LinkCount(), 1);
+    EXPECT_FALSE(socket.IsConnection());
+    EXPECT_TRUE(socket.Error());
+}
+
+TEST(WebSocketUrl, IsSplitOrRefused) {
+    const auto split = [](const char* url) {
+        const WebSocketUrl parts = WebSocketUrl::Parse(url);
+        return parts.host + ' ' + parts.port + ' ' + parts.target;
+    };
+    EXPECT_EQ(split("ws://game:7211"), "game 7211 /");
+    EXPECT_EQ(split("wss://[::1]?a=b:c"), "::1 443 /?a=b:c");
+    EXPECT_EQ(split("ws://[::1]:81/play"), "::1 81 /play");
+    EXPECT_THAT([] { WebSocket("ftp://game", nullptr); },
+                testing::ThrowsMessage<std::invalid_argument>(testing::StrEq("Unsupported protocol: ftp")));
+}
+
+} // namespace
+} // namespace game

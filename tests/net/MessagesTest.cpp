@@ -1,0 +1,169 @@
+#include "data/Bytes.h"
+#include "data/VormiDataSerializer.h"
+#include "data/wire/Codec.h"
+#include "net/Network.h"
+#include "net/Packet.h"
+#include "net/messages/CSProtoExtension.h"
+#include "net/messages/MessageTypes.h"
+#include "net/messages/Unrouted.h"
+#include "support/EngineTest.h"
+
+#include <fmt/format.h>
+
+#include <sstream>
+
+namespace game {
+namespace {
+
+using namespace csproto;
+using engine::Files::Read;
+
+/// The server's schema, for making up a message of any type with every field set.
+class Schema {
+public:
+    Schema() {
+        std::istringstream words(Read(kFile).value());
+        std::string message, word;
+        for (Field field; words >> word;) {
+            if (word == "message" && words >> message)
+                m_messages[message];
+            else if ((word == "optional" || word == "repeated") && words >> field.type >> field.name)
+                m_messages[message].insert(m_messages[message].end(), word == "repeated" ? 2 : 1, field);
+        }
+    }
+
+    std::string EncodeFull(const std::string& message) { return Encode(message, Fill(message)); }
+
+    std::string Encode(const std::string& message, const std::string& text) const {
+        EXPECT_FALSE(engine::Files::Replace(m_folder.Path() / "in", text));
+        const std::string command =
+            fmt::format("protoc --encode={0} {1} <'{2}/in' >'{2}/out'", message, kFile, m_folder.Path().string());
+        EXPECT_EQ(std::system(command.c_str()), 0);
+        return Read(m_folder.Path() / "out").value_or("");
+    }
+
+    size_t Size() const { return m_messages.size(); }
+
+private:
+    struct Field {
+        std::string type;
+        std::string name;
+    };
+    static constexpr const char* kFile = "tests/net/server.proto";
+
+    std::string Fill(const std::string& message) {
+        std::string text;
+        for (const Field& field : m_messages.at(message))
+            text += field.name + ": " + ValueOf(field.type) + "\n";
+        return text;
+    }
+
+    /// Each is written differently when read as another kind.
+    std::string ValueOf(const std::string& type) {
+        const std::map<std::string, std::string> forms = {
+            {"int32", "-{}"}, {"uint32", "40000{:05}"}, {"float", "{}.5"}, {"string", "\"海{}\""}};
+        return forms.contains(type) ? fmt::format(fmt::runtime(forms.at(type)), ++m_count) : "{" + Fill(type) + "}";
+    }
+
+    std::map<std::string, std::vector<Field>> m_messages;
+    engine::Files::TemporaryFolder m_folder;
+    int m_count = 0;
+};
+
+TEST(Messages, EveryTypeReadsAndWritesTheBytesOfProtoc) {
+    Schema schema;
+    ASSERT_EQ(schema.Size(), 69u);
+    const VormiDataSerializer model;
+    const std::vector<KnownType> types = MessageTypes();
+    ASSERT_TRUE(std::ranges::is_sorted(types, {}, &KnownType::name));
+    // A field that a record had lost would be kept as unknown, and so come back after this one.
+    const std::string unknown = Hex("F8 07 2A");
+    for (int key = 20; key <= 88; ++key) {
+        const KnownType& type = types[key - 20];
+        SCOPED_TRACE(type.name);
+        EXPECT_EQ(model.GetKeyImpl(type.type), key);
+        const std::string bytes = schema.EncodeFull(std::string(type.name));
+        const std::string input = unknown + bytes;
+        wire::Reader reader(input);
+        wire::Writer writer;
+        model.Serialize(key, model.Deserialize(key, {}, reader), writer);
+        EXPECT_EQ(writer.Bytes(), bytes + unknown);
+    }
+}
+
+TEST(Messages, FieldsAreWrittenByTheirPresenceRules) {
+    const std::pair<std::string, const char*> cases[] = {
+        {Encode(CSMsgReqBody{.Hello = CSReqHello{}}), "8A F1 04 02 08 00"},
+        {Encode(CSMsgReqBody{.AccLogout = CSReqAccountLogout{}}), "AA F7 04 00"},
+        {wire::Encode(CSReqStartAttack{}), ""},
+        {wire::Encode(CSReqStartAttack{.ReqID = 5, .Defense = ""}), "08 05 1A 00"},
+        {wire::Encode(CSReqBindAccount{.NewU8ID = "", .Extension = ""}), "0A 00"},
+        {wire::Encode(CSNotifyDataChange{}), ""},
+        {wire::Encode(CSResAccountLogin{}), "08 00 18 00"},
+    };
+    for (const auto& [bytes, expected] : cases)
+        EXPECT_EQ(bytes, Hex(expected));
+}
+
+TEST(Messages, SubTypeTakesItsFiveValuesOnly) {
+    const VormiDataSerializer model;
+    ASSERT_EQ(model.GetKeyImpl(typeid(SubType)), 89);
+    wire::Writer writer;
+    model.Serialize(89, SubType::INT8, writer);
+    EXPECT_EQ(writer.Bytes(), Hex("08 05"));
+    EXPECT_THROW(model.Serialize(89, SubType{}, writer), wire::Error);
+
+    const auto read = [&](const std::string& bytes) {
+        wire::Reader reader(bytes);
+        reader.NextField();
+        return std::any_cast<SubType>(model.Deserialize(89, SubType::UINT8, reader));
+    };
+    EXPECT_EQ(read(Hex("08 01")), SubType::NONE);
+    for (const char* bytes : {"08 00", "08 06", "08 81 80 80 80 10"})
+        EXPECT_THROW(read(Hex(bytes)), wire::Error) << bytes;
+}
+
+TEST(Messages, ATypeGivesItsCommandId) {
+    CSMsgReqBody body{.Pay = CSReqPay{.ProductPrice = 6}};
+    const std::string before = Encode(body);
+    EXPECT_EQ(CSProtoExtension::Construct<CSResHello>(body), -1);
+    EXPECT_EQ(Encode(body), before);
+    EXPECT_EQ(CSProtoExtension::Construct<CSReqPay>(body), 10105);
+    EXPECT_EQ(body.Pay->ProductPrice, 0);
+
+    EXPECT_EQ(CSProtoExtension::GetProtocolID<CSResPay>(), 10106);
+    EXPECT_EQ(CSProtoExtension::GetProtocolID<CSNotifyPayResult>(), 101067);
+    EXPECT_EQ(CSProtoExtension::GetProtocolID<CSReqHello>(), -1);
+}
+
+using Packets = support::EngineTest;
+
+TEST_F(Packets, AreAPlainHeadAndAnEncipheredBody) {
+    const CSMsgRequest hello{{.CmdID = 10001, .MsgSeq = 2}, {.Hello = CSReqHello{}}};
+    const std::string head = Hex("06 00 00 00  11 27 00 00  02 00 00 00");
+    std::string body = Encode(hello.Body);
+    PacketCodec codec;
+    codec.GS_CLIENT_ENCRYPT = 0;
+    EXPECT_EQ(codec.EncodePacket(hello), head + body);
+
+    codec.GS_CLIENT_ENCRYPT = 1;
+    PacketCodec::Cipher(body, "development01");
+    EXPECT_NE(body, Encode(hello.Body));
+    EXPECT_EQ(codec.EncodePacket(hello), head + body);
+    EXPECT_EQ(codec.EncodePacket(hello), head + body);
+
+    EXPECT_EQ(codec.DecodePacket(Hex("00 00 00 00  FE FF FF FF  00 00 00 00"))->Head.CmdID, -2);
+}
+
+TEST(Network, OnlyTheIpv6MarkChangesAnAddress) {
+    for (const char* address : {"10.0.0.1", "host&&ipv4", "host&&ipv6x", "host&&a&&ipv6", ""}) {
+        EXPECT_EQ(Network::GetIPType(address).host, address);
+        EXPECT_EQ(Network::GetIPType(address).family, EAddressFamily::IPv4);
+    }
+    EXPECT_EQ(Network::GetIPType("::1&&ipv6").host, "::1");
+    EXPECT_EQ(Network::GetIPType("::1&&ipv6").family, EAddressFamily::IPv6);
+    EXPECT_EQ(Network::MD5Hash("abc"), "900150983cd24fb0d6963f7d28e17f72");
+}
+
+} // namespace
+} // namespace game
