@@ -10,6 +10,8 @@ void AddRunCommands(Playtest& playtest);
 void AddScreenCommands(Playtest& playtest);
 /// switch.
 void AddStateCommands(Playtest& playtest);
+/// bot.
+void AddBotCommands(Playtest& playtest);
 /// click, type and screen.
 void AddUiCommands(Playtest& playtest);
 

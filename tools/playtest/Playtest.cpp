@@ -73,6 +73,7 @@ Playtest::Playtest(Options options) : m_options(std::move(options)), m_nextFrame
     Screen::SetSize(m_options.width, m_options.height);
     AddScreenCommands(*this);
     AddUiCommands(*this);
+    AddBotCommands(*this);
 
     AddStateCommands(*this);
 

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "playtest/bot/Hand.h"
+#include "playtest/bot/Sight.h"
+
+namespace playtest {
+
+/// One move while the car drives: taps the fever object, or sends robbers to the most pressing piece, or waits.
+void MakeRaidMove(Hand& hand);
+/// Holds the finger on a piece until those launched can lift it, or none is left.
+void SendRobbers(Hand& hand, const Sighting& target);
+
+} // namespace playtest

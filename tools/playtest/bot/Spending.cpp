@@ -1,0 +1,94 @@
+#include "playtest/bot/Spending.h"
+
+#include "data/Lookups.h"
+#include "player/GameSaver.h"
+#include "ui/level/UpgradeTrack.h"
+#include "ui/shop/ShopItems.h"
+
+namespace playtest {
+namespace {
+
+using namespace game;
+
+struct UpgradeCard {
+    EUpgradeLevelType track;
+    const char* button;
+
+    UpgradeTrack Shown() const { return *UpgradeTrack::Of(track); }
+};
+
+constexpr UpgradeCard kCrew{EUpgradeLevelType::RobberCount, "upgradeCrewButton"};
+constexpr UpgradeCard kSpeed{EUpgradeLevelType::TransportSpeed, "upgradeSpeedButton"};
+constexpr UpgradeCard kGold{EUpgradeLevelType::GoldMutil, "upgradeGoldButton"};
+
+std::vector<UpgradeCard> CardsOfInterest(ESpending spending, bool stuck) {
+    if (spending == ESpending::Cheapest)
+        return {kCrew, kSpeed, kGold};
+    return {stuck ? kCrew : kGold};
+}
+
+bool BuyCheapest(Hand& hand, std::vector<UpgradeCard> cards) {
+    std::erase_if(cards, [](const UpgradeCard& card) { return !card.Shown().IsAffordable(); });
+    if (cards.empty())
+        return false;
+    const UpgradeCard card = std::ranges::min(cards, {}, [](const UpgradeCard& one) { return one.Shown().cost; });
+    const int before = card.Shown().level;
+    hand.Click(card.button);
+    hand.Expect(
+        "the upgrade", [&] { return card.Shown().level > before; }, 2);
+    return true;
+}
+
+double Owned(int item) {
+    return GameSaver::Instance().Recoder.m_bag.GetItemCount(static_cast<EItemId>(item));
+}
+
+/// The first row of the shop that is `wanted`, not owned and within the player's means.
+template <class Wanted>
+const SHOP_DIAMOND_DATA* FindBargain(Wanted wanted) {
+    for (const SHOP_DIAMOND_DATA& row : DICT_SHOP_DIAMOND::Para()) {
+        if (wanted(row) && Owned(row.COMMODITY[0]) < 1 && Owned(static_cast<int>(EItemId::Diamond)) >= row.DIAMOND)
+            return &row;
+    }
+    return nullptr;
+}
+
+/// Leaves the shop open, with the row selected.
+void Buy(Hand& hand, const char* tab, const SHOP_DIAMOND_DATA& row) {
+    hand.Click("shopButton");
+    hand.Click(tab);
+    hand.Click("Item" + std::to_string(row.ID));
+    hand.Click("buyButton");
+    hand.Expect(
+        "the purchase", [&] { return Owned(row.COMMODITY[0]) >= 1; }, 2);
+}
+
+} // namespace
+
+int BuyUpgrades(Hand& hand, ESpending spending, bool stuck) {
+    int bought = 0;
+    while (BuyCheapest(hand, CardsOfInterest(spending, stuck)))
+        ++bought;
+    return bought;
+}
+
+void BuyNextCar(Hand& hand) {
+    const auto* car = FindBargain([](const SHOP_DIAMOND_DATA& row) { return PageOf(row) == EShopPageType::Car; });
+    if (!car)
+        return;
+    Buy(hand, "carTab", *car);
+    hand.Click("buyButton"); // The same button equips what is owned.
+    hand.Click("closeButton");
+}
+
+void BuyCarryingBuff(Hand& hand) {
+    const auto* buff = FindBargain([](const SHOP_DIAMOND_DATA& row) {
+        return PageOf(row) == EShopPageType::Buff && row.COMMODITY[0] == static_cast<int>(EItemId::CarrySpeedItem);
+    });
+    if (!buff)
+        return;
+    Buy(hand, "buffTab", *buff);
+    hand.Click("closeButton");
+}
+
+} // namespace playtest
