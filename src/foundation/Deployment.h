@@ -15,14 +15,21 @@ struct Deployment {
     std::string devServerAddress;
 
     std::map<std::string, std::string> appKeys; ///< For the account service, by `APP_ID` name.
-    std::string guestPassword;
-    std::string saveDataPassword; ///< Used only with the enciphering of saves switched on.
+    std::string guestPassword;                  ///< 6 digits.
+    std::string saveDataPassword;               ///< Used only with the enciphering of saves switched on.
 
     std::string crashReportId;       ///< 10 characters.
     std::string accountAnalyticsKey; ///< 32 hexadecimal digits.
     std::string attributionKey;      ///< 22 letters and digits.
     std::string attributionCallbackObject;
     std::string socialAppId; ///< 15 digits.
+
+    std::string unionAppId;          ///< 7 digits.
+    std::string unionRewardId;       ///< 9 digits.
+    std::string yomobAppId;          ///< 20 letters and digits.
+    std::string yomobRewardId;       ///< 19 letters.
+    std::string yomobInterstitialId; ///< 19 letters.
+    std::string vessaGameId;         ///< 7 digits.
 
     /// Read on first use. A file that is missing or damaged is logged, and leaves every value empty.
     static const Deployment& Get();
@@ -31,6 +38,7 @@ struct Deployment {
 };
 BOOST_DESCRIBE_STRUCT(Deployment, (),
                       (gameServerKey, devServerAddress, appKeys, guestPassword, saveDataPassword, crashReportId,
-                       accountAnalyticsKey, attributionKey, attributionCallbackObject, socialAppId))
+                       accountAnalyticsKey, attributionKey, attributionCallbackObject, socialAppId, unionAppId,
+                       unionRewardId, yomobAppId, yomobRewardId, yomobInterstitialId, vessaGameId))
 
 } // namespace game

@@ -3,6 +3,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
+#include "engine/host/kits/ChannelKit.h"
 
 #include <SDL.h>
 #include <ifaddrs.h>
@@ -130,8 +131,8 @@ std::unique_ptr<std::istream> DesktopHost::OpenPackagedAsset(const std::string& 
     return *stream ? std::move(stream) : nullptr;
 }
 
-Value DesktopHost::CallJava(const std::string&, const std::vector<Value>&) {
-    return {};
+Value DesktopHost::CallJava(const std::string& method, const std::vector<Value>& arguments) {
+    return CallDesktopChannel(method, arguments);
 }
 
 } // namespace engine

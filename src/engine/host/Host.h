@@ -41,7 +41,7 @@ public:
     /// A file packaged with the game, by its path among the streaming assets; null when there is none.
     virtual std::unique_ptr<std::istream> OpenPackagedAsset(const std::string& path) = 0;
 
-    /// Calls a method of the phone's current activity. Null when it returns nothing or there is no Java side.
+    /// Calls a method of the phone's current activity. Null when it returns nothing; throws when it fails.
     virtual Value CallJava(const std::string& method, const std::vector<Value>& arguments) = 0;
 };
 

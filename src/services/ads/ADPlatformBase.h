@@ -14,6 +14,8 @@ struct AdvertismentFinishedEvent final : EventRecord<AdvertismentFinishedEvent, 
         : EventRecord(EEventType::Advertise_Finished), m_state(state), m_reason(std::move(reason)),
           m_platform(platform) {}
 
+    static void Raise(AdState state, ADPlatform platform, std::string reason);
+
     bool IsSucceed() const { return m_state == AdState::Succeed; }
 
     AdState m_state;

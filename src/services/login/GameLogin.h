@@ -42,7 +42,8 @@ public:
 
     // For the screens. Whatever touches an account warns and does nothing until the files have been read.
 
-    void Login(const std::string& name, const std::string& pwd);
+    /// Takes copies, because the logout that it starts with empties the form.
+    void Login(std::string name, std::string pwd);
     /// Registers a new guest unless the current account is one.
     void LoginGuest();
     /// Logs in with the new account afterwards.

@@ -2,11 +2,10 @@
 
 #include "foundation/Singleton.h"
 #include "framework/events/SysEventData.h"
+#include "net/NetTypes.h"
 #include "services/login/LoginInterfaces.h"
 
 namespace game {
-
-enum class ConnectionStatus;
 
 /// The game's side of the login: it turns the library's reports into events for the login screens, and logs in at the
 /// chosen game server. Names, passwords and tips travel as `std::string`, a server as a `GameServer`.

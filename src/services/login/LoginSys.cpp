@@ -2,6 +2,9 @@
 
 #include "framework/root/GameRoot.h"
 #include "framework/scenes/SceneChangeController.h"
+#include "services/login/GameLogin.h"
+#include "services/login/LoginBase.h"
+#include "services/payment/PayBase.h"
 
 namespace game {
 namespace {
@@ -65,11 +68,11 @@ void LoginSys::StartLoginIfScreensAreThere() {
 }
 
 void LoginSys::StartLogin() {
-    // TODO(services): start the login state machine
+    GameLogin::Instance().Start(&LoginBase::Instance(), &PayBase::Instance());
 }
 
 void LoginSys::UpdateLogin() {
-    // TODO(services): step the login state machine
+    GameLogin::Instance().Update(static_cast<float>(Time::Real()));
 }
 
 } // namespace game

@@ -13,7 +13,7 @@ public:
     using PayCallBack = std::function<void(bool paid, const std::string& message)>;
 
     PayBase();
-    ~PayBase() { DetachListeners(m_listeners); }
+    ~PayBase() { DetachListeners({m_listener}); }
 
     void PayInit(const SharedLogin& param) override { SetParam(param); }
     void OnQueryProductList(const std::string&) override {}
@@ -32,7 +32,7 @@ public:
 private:
     SharedLogin m_loginParam;
     PayCallBack m_payCallBack;
-    EventMap m_listeners;
+    SysEventData m_listener;
 };
 
 } // namespace game

@@ -1,0 +1,34 @@
+#include "services/login/account/URLPost.h"
+
+#include "engine/host/WebRequest.h"
+#include "foundation/logging/Debugger.h"
+#include "framework/helpers/Callbacks.h"
+
+namespace game {
+
+void URLPost::Post(const std::string& url, const WebForm& form, Callback callback) {
+    HandleReq(url, form, std::move(callback), nullptr);
+}
+
+void URLPost::Post(const std::string& url, Callback callback) {
+    Send(HttpRequest::Get(url), std::move(callback), nullptr);
+}
+
+void URLPost::Post(const std::string& url, const std::map<std::string, std::string>& fields, Callback callback) {
+    Post(url, WebForm(fields.begin(), fields.end()), std::move(callback));
+}
+
+void URLPost::HandleReq(const std::string& url, const WebForm& form, Callback success, Callback failed) {
+    Send(HttpRequest::Post(url, form), std::move(success), std::move(failed));
+}
+
+void URLPost::Send(HttpRequest request, Callback success, Callback failed) {
+    StartRoutine(WebRequest::Send(std::move(request), [success, failed](const HttpResponse& response) {
+        if (!response.Failed())
+            return CallIfSet(success, response.body);
+        Debugger::LogError("[Request]HTTP Errors:{0}", response.Error());
+        CallIfSet(failed, response.Error());
+    }));
+}
+
+} // namespace game
