@@ -115,7 +115,7 @@ TEST_F(BetweenLevels, HomeListsTheLevelsByIdAndStartsOnlyAnOpenOne) {
         listed.push_back(item->Name());
     EXPECT_EQ(listed.size(), Player().m_levelMgr.m_levels.size());
     EXPECT_TRUE(std::ranges::is_sorted(listed));
-    EXPECT_FALSE(playtest::PointToTap("Level1020101/playButton"));
+    EXPECT_FALSE(Object("Level1020101").GetComponentInChildren<Button>()->Interactable());
     Click("Level1020100/playButton");
     EXPECT_TRUE(RunUntil([] { return CanPress("startButton"); }));
 }

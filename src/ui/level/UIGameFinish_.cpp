@@ -20,6 +20,8 @@ namespace {
 constexpr float kClosingPause = 2;
 constexpr float kLeastTossSpeed = 3;
 constexpr float kFallSeconds = 5;
+/// The money texts take turns, in canvas units from the middle, so that a large haul stays readable.
+constexpr std::array kAmountLanes{0.f, -330.f, 165.f, -165.f, 330.f};
 
 float TallySeconds() {
     return ScreenConstant(EScreenConstant::TallySeconds);
@@ -117,7 +119,9 @@ void UIGameFinish_::DropPiece(const FinishThrowData& piece) {
     Vibrate(EScreenConstant::ShakeAtTally);
     if (!piece.m_BOOTY || !piece.m_ASSETBUNDLE)
         return;
-    Instantiate(m_addMoneyPrefab, m_addMoneyTf)->SetData(piece.m_gold);
+    const Ref<UIFinishAddMoney> amount = Instantiate(m_addMoneyPrefab, m_addMoneyTf);
+    amount->SetData(piece.m_gold);
+    amount->GetTransform().SetLocalPosition({kAmountLanes[m_obstacleIds.size() % kAmountLanes.size()], 0, 0});
     if (piece.m_obj)
         Toss(*piece.m_obj);
 }
