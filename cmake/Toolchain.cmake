@@ -13,7 +13,10 @@ add_link_options(-fuse-ld=mold LINKER:--as-needed)
 set(TOVALUND_SANITIZE "" CACHE STRING "Sanitizers to build with, as -fsanitize takes them")
 if(TOVALUND_SANITIZE)
     add_compile_options(-fsanitize=${TOVALUND_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
-    add_link_options(-fsanitize=${TOVALUND_SANITIZE})
+    # At a fixed address a program starts without relocating the sanitizers' tables, once for every test.
+    add_link_options(-fsanitize=${TOVALUND_SANITIZE} -no-pie)
+    add_library(sanitizer-defaults OBJECT ${CMAKE_CURRENT_LIST_DIR}/SanitizerDefaults.cpp)
+    link_libraries($<TARGET_OBJECTS:sanitizer-defaults>)
 endif()
 
 # Paths are hashed relative to the source folder, so that every work tree shares one cache.

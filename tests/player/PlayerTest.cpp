@@ -1,6 +1,7 @@
 #include "PlayerTest.h"
 
 #include "data/Lookups.h"
+#include "engine/Engine.h"
 #include "framework/time/TimeHelper.h"
 
 namespace game {
@@ -9,6 +10,11 @@ PlayerTest::PlayerTest() {
     LoadObjects("[{name: _AppObject, GameSaverApplication: {}}, {name: GameRoot, GameRoot: {}}]");
     GameSystem::EventMgr()->AddListener(EEventType::UpdateItemCount, {this, &PlayerTest::OnItemCount});
     GameSystem::EventMgr()->AddListener(EEventType::ShowPopout, {this, &PlayerTest::OnTip});
+}
+
+PlayerTest::~PlayerTest() {
+    // Quitting saves, and a failed save shows its tip to this fixture.
+    Engine::Quit();
 }
 
 bool PlayerTest::OnItemCount(const IEvent& event) {

@@ -10,6 +10,7 @@ namespace game {
 class PlayerTest : public support::EngineTest {
 protected:
     PlayerTest();
+    ~PlayerTest() override;
 
     static ObjPlayer& Player() { return GameSaver::Instance().Recoder; }
     static ObjBag& Bag() { return Player().m_bag; }
