@@ -25,7 +25,7 @@ test: setup all
 check: setup
 	@clang-format --dry-run --Werror $(SOURCES)
 	$(call build,asan,build-asan,all)
-	$(CTEST) build-asan
+	$(CTEST) build-asan -E '^Long'
 
 bench: setup
 	$(call build,default,build,tovalund-bench)

@@ -86,6 +86,7 @@ struct Window::Platform {
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
     std::unique_ptr<void, void (*)(SDL_GLContext)> context{OpenContext(window.get()), SDL_GL_DeleteContext};
     WindowInput input{window.get()};
+    FramePacer pacer;
 };
 
 Window::Window(const std::string& title) {
@@ -101,19 +102,22 @@ Window::~Window() {
 }
 
 void Window::Run() {
-    FramePacer pacer;
-    while (!Application::IsQuitRequested()) {
-        const double seconds = pacer.WaitForNextFrame(Application::TargetFrameRate());
-        for (SDL_Event event; SDL_PollEvent(&event);)
-            Handle(event);
-        if (m_paused) {
-            SDL_WaitEventTimeout(nullptr, kPausedPollMilliseconds);
-            pacer = {};
-            continue;
-        }
-        Engine::RunFrame(seconds, Present);
-        m_platform->input.FollowTextEntry();
+    m_platform->pacer = {};
+    while (!Application::IsQuitRequested())
+        RunFrame();
+}
+
+void Window::RunFrame() {
+    const double seconds = m_platform->pacer.WaitForNextFrame(Application::TargetFrameRate());
+    for (SDL_Event event; SDL_PollEvent(&event);)
+        Handle(event);
+    if (m_paused) {
+        SDL_WaitEventTimeout(nullptr, kPausedPollMilliseconds);
+        m_platform->pacer = {};
+        return;
     }
+    Engine::RunFrame(seconds, Present);
+    m_platform->input.FollowTextEntry();
 }
 
 void Window::Handle(const SDL_Event& event) {

@@ -18,6 +18,8 @@ public:
 
     /// Runs frames at the target rate until the window is closed or the program is asked to end.
     void Run();
+    /// One turn of that: waits until a frame is due, takes the input, and runs and shows the frame.
+    void RunFrame();
 
 private:
     struct Platform;
