@@ -21,7 +21,7 @@ constexpr float kClosingPause = 2;
 constexpr float kLeastTossSpeed = 3;
 constexpr float kFallSeconds = 5;
 /// The money texts take turns, in canvas units from the middle, so that a large haul stays readable.
-constexpr std::array kAmountLanes{0.f, -330.f, 165.f, -165.f, 330.f};
+constexpr std::array kAmountLanes{-400.f, 360.f, -170.f, 130.f};
 
 float TallySeconds() {
     return ScreenConstant(EScreenConstant::TallySeconds);
