@@ -10,6 +10,7 @@
 #include "bake/level/LevelBaker.h"
 #include "bake/model/ModelLibrary.h"
 #include "bake/tables/DesignTables.h"
+#include "bake/tables/TableChecks.h"
 #include "bake/tables/Translations.h"
 #include "engine/assets/Resources.h"
 #include "engine/scene/Lifecycle.h"
@@ -31,26 +32,19 @@ void BakeStreaming(Bakery& bakery) {
 
 /// In order: a step may use what earlier ones have left in the bakery.
 constexpr void (*kSteps[])(Bakery&) = {
-    BakeStreaming,
-    BakeTables,
+    BakeStreaming,  BakeTables,
 
     BakeModels,
 
     BakeMaterials,
 
-    BakeIcons,
-    BakeFonts,
+    BakeIcons,      BakeFonts,
 
-    BakeAnimations,
-    BakeSounds,
+    BakeAnimations, BakeSounds,
 
     BakeLevels,
 
-    BakeTemplates,
-    BakeScenes,
-    CheckLabelTranslations,
-    // TODO(core): CheckTableAssets of bake/tables/TableChecks.h, once every level, prefab and icon exists.
-    BakeBundles,
+    BakeTemplates,  BakeScenes, CheckLabelTranslations, CheckTableAssets, BakeBundles,
 };
 
 /// Loads the asset as the game will, but from values that still know their file and line.

@@ -74,7 +74,7 @@ void BakeLevels(Bakery& bakery) {
     std::erase_if(files, [](const ContentFile& file) { return file.name.starts_with("shared/"); });
     for (const Value::Entry& theme : bakery.Shared<LevelKit>().Themes().Entries())
         BakeThemeGround(bakery, theme.key, theme.value);
-    // TODO(levels): CheckEveryLevelHasAFile(bakery, files), once all sixteen files are there.
+    CheckEveryLevelHasAFile(bakery, files);
 
     std::vector<std::optional<Draft>> drafts(files.size());
     bakery.InParallel(files.size(),
