@@ -7,6 +7,8 @@
 #include "player/PlayerTypes.h"
 #include "ui/ScreenTypes.h"
 #include "ui/WidgetTypes.h"
+#include "ui/login/LoginScreenTypes.h"
+#include "ui/system/SystemScreenTypes.h"
 
 namespace game {
 
@@ -18,6 +20,8 @@ void RegisterAllTypes() {
     RegisterGameplayTypes();
     RegisterWidgetTypes();
     RegisterScreenTypes();
+    RegisterLoginScreenTypes();
+    RegisterSystemScreenTypes();
 }
 
 void StartGame(const engine::EngineOptions& options) {

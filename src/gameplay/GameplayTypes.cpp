@@ -23,6 +23,9 @@
 #include "gameplay/car/RoadBlock.h"
 #include "gameplay/car/RoadPoint.h"
 #include "gameplay/car/SmoothHeading.h"
+#include "gameplay/developer/RoadPointRun.h"
+#include "gameplay/developer/StolenTest.h"
+#include "gameplay/developer/ThrowBootyTest.h"
 #include "gameplay/fever/FeverController.h"
 #include "gameplay/fever/FeverObj.h"
 #include "gameplay/guide/GuideController.h"
@@ -56,6 +59,7 @@ void RegisterGameplayTypes() {
     RegisterComponents<FireController, Floor, FeverController, FeverObj>();
     RegisterComponents<CarController, CarObj, CarNode, CarModel, CarFrontBar, RoadBlockController, RoadBlockRoot>();
     RegisterComponents<RoadPointController, RoadPoint, RoadPointObj_Start, RoadPointObj_End, SmoothHeading>();
+    RegisterComponents<ThrowBootyTest, StolenTest, TransformMoveTest, RoadPointRun>();
     RegisterComponents<BossController, BossObj>();
     RegisterComponents<PoliceController, PoliceObj, PoliceView, PoliceMovePoint>();
     RegisterComponents<PedestrianController, PedestrianObj, PedestrianMovePoint>();

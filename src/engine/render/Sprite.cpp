@@ -36,7 +36,7 @@ void SpriteAtlas::Read(const Value& file) {
 }
 
 Ref<Sprite> SpriteAtlas::GetSprite(std::string_view name) const {
-    const auto found = m_sprites.find(name);
+    const auto found = m_sprites.find(name.substr(name.rfind('#') + 1)); // Its whole path names it too.
     return found == m_sprites.end() ? nullptr : found->second.get();
 }
 

@@ -4,6 +4,9 @@
 #include "framework/events/EventManager.h"
 #include "framework/root/GameRoot.h"
 #include "framework/scenes/SceneChangeController.h"
+#include "ui/system/UIBag.h"
+#include "ui/system/UISetting.h"
+#include "ui/system/UIShop.h"
 
 namespace game {
 namespace {
@@ -31,15 +34,15 @@ bool SettingSys::SysEnter() {
 }
 
 void SettingSys::OnScreenLoaded() {
-    // TODO(screens): m_uiSetting = FindAndShow<UISetting>(EEventType::Setting_Show);
+    m_uiSetting = FindAndShow<UISetting>(EEventType::Setting_Show);
 }
 
 void ShopSys::OnScreenLoaded() {
-    // TODO(screens): m_uiShop = FindAndShow<UIShop>(EEventType::Shop_Show);
+    m_uiShop = FindAndShow<UIShop>(EEventType::Shop_Show);
 }
 
 void BagSys::OnScreenLoaded() {
-    // TODO(screens): m_uiBag = FindAndShow<UIBag>(EEventType::Bag_Show);
+    m_uiBag = FindAndShow<UIBag>(EEventType::Bag_Show);
 }
 
 EventMap SignSys::GetEventMap() {

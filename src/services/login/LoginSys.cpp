@@ -5,6 +5,14 @@
 #include "services/login/GameLogin.h"
 #include "services/login/LoginBase.h"
 #include "services/payment/PayBase.h"
+#include "ui/login/UIAccount.h"
+#include "ui/login/UILogin.h"
+#include "ui/login/UILoginBind.h"
+#include "ui/login/UILoginNotice.h"
+#include "ui/login/UILoginSDKNoUI.h"
+#include "ui/login/UILoginVormi.h"
+#include "ui/login/UIRegister.h"
+#include "ui/login/UIServerList.h"
 
 namespace game {
 namespace {
@@ -48,18 +56,16 @@ void LoginSys::OnUILoaded(Ref<Scene> scene, ELoadSceneMode) {
         StartLoginIfScreensAreThere();
 }
 
-bool LoginSys::FindScreenOf([[maybe_unused]] std::string_view scene) {
-    // TODO(login): include the eight screens, and use this body:
-    // const auto find = [scene]<class T>(Ref<T>& screen, std::string_view home) {
-    //     if (scene == home)
-    //         screen = FindObjectOfType<T>();
-    //     return scene == home;
-    // };
-    // return find(m_uiLogin, m_uiLoginPath) || find(m_uiAccount, m_uiLoginAccountPath) ||
-    //        find(m_uiLoginNotice, m_uiLoginNoticePath) || find(m_uiRegister, m_uiLoginRegisterPath) ||
-    //        find(m_uiServerList, m_uiServerPath) || find(m_uiLoginVormi, m_uiLoginVormiPath) ||
-    //        find(m_uiLoginSDKNoUI, m_uiLoginSDKNoUIPath) || find(m_uiLoginBind, m_uiLoginBindPath);
-    return false;
+bool LoginSys::FindScreenOf(std::string_view scene) {
+    const auto find = [scene]<class T>(Ref<T>& screen, std::string_view home) {
+        if (scene == home)
+            screen = FindObjectOfType<T>();
+        return scene == home;
+    };
+    return find(m_uiLogin, m_uiLoginPath) || find(m_uiAccount, m_uiLoginAccountPath) ||
+           find(m_uiLoginNotice, m_uiLoginNoticePath) || find(m_uiRegister, m_uiLoginRegisterPath) ||
+           find(m_uiServerList, m_uiServerPath) || find(m_uiLoginVormi, m_uiLoginVormiPath) ||
+           find(m_uiLoginSDKNoUI, m_uiLoginSDKNoUIPath) || find(m_uiLoginBind, m_uiLoginBindPath);
 }
 
 void LoginSys::StartLoginIfScreensAreThere() {

@@ -1,13 +1,16 @@
 #include "services/payment/PaySys.h"
 
+#include "ui/system/UIPay.h"
+#include "ui/system/UIPayStandAlone.h"
+
 namespace game {
 
 void PaySys::OnScreenLoaded() {
-    // TODO(screens): m_uiPay = FindObjectOfType<UIPay>();
+    m_uiPay = FindObjectOfType<UIPay>();
 }
 
 void PayStandAloneSys::OnScreenLoaded() {
-    // TODO(screens): m_uiPayStandAlone = FindObjectOfType<UIPayStandAlone>();
+    m_uiPayStandAlone = FindObjectOfType<UIPayStandAlone>();
 }
 
 } // namespace game

@@ -29,6 +29,10 @@ public:
     void DestructionStep() final;
 
 protected:
+    /// `Show` and `Hide` of the screen's own accord, with an event that says nothing.
+    void ShowSelf() { Show(GameEvent(0)); }
+    void HideSelf() { Hide(GameEvent(0)); }
+
     virtual EventMap GetUIEventMap() { return {}; }
     virtual void OnCreated() {}
     virtual void OnFirstFrame() {}

@@ -115,12 +115,12 @@ void Popout_Shop::FrameStep() {
     m_content->SetLocalPosition(Lerp(m_content->LocalPosition(), m_targetPosition, m_scrollLerpSpeed));
 }
 
-void Popout_Shop::SelectShopItem(Ref<UIShopItem> entry) {
+void Popout_Shop::SelectShopItem(Ref<UIShopItemBase> entry) {
     if (entry != m_currentSelect)
         ReSelectShopItem(entry);
 }
 
-void Popout_Shop::ReSelectShopItem(Ref<UIShopItem> entry) {
+void Popout_Shop::ReSelectShopItem(Ref<UIShopItemBase> entry) {
     if (!entry)
         return;
     CancelSelectItems();
@@ -135,7 +135,7 @@ void Popout_Shop::ReSelectShopItem(Ref<UIShopItem> entry) {
 }
 
 void Popout_Shop::CancelSelectItems() {
-    if (const Ref<UIShopItem> entry = std::exchange(m_currentSelect, nullptr))
+    if (const Ref<UIShopItemBase> entry = std::exchange(m_currentSelect, nullptr))
         entry->CancelSelect();
 }
 

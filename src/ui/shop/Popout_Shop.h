@@ -41,8 +41,8 @@ public:
     /// Slides to the page and selects its first tile.
     void ShowPage(EShopPageType pageType);
     /// Ignores a tile that is missing or selected already.
-    void SelectShopItem(Ref<UIShopItem> entry);
-    void ReSelectShopItem(Ref<UIShopItem> entry);
+    void SelectShopItem(Ref<UIShopItemBase> entry);
+    void ReSelectShopItem(Ref<UIShopItemBase> entry);
     void CancelSelectItems();
     void RefreshBuyBtn();
     /// Where the model goes. None before a page is shown.
@@ -91,7 +91,7 @@ private:
     Ref<Animator_Trigger> m_shopModel_Anim;
     Ref<Label> m_nameTx;
     Ref<Label> m_descTx;
-    Ref<UIShopItem> m_currentSelect;
+    Ref<UIShopItemBase> m_currentSelect;
 
     Ref<Button> m_buyButton;
     Ref<GameObject> m_buyDiamondObj; ///< The button's face for a pack.

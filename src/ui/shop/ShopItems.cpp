@@ -42,7 +42,7 @@ EShopPageType PageOf(const SHOP_DIAMOND_DATA& row) {
     }
 }
 
-void UIShopItem::OnPointerClick(const PointerEventData&) {
+void UIShopItemBase::OnPointerClick(const PointerEventData&) {
     if (const Ref<Popout_Shop> shop = Popout_Shop::Instance())
         shop->SelectShopItem(this);
 }

@@ -20,7 +20,7 @@ enum class EShopItemStateType {
 EShopPageType PageOf(const SHOP_DIAMOND_DATA& row);
 
 /// A tile of the shop; a click selects it. Its object is named "Item" and its row's id.
-class UIShopItem : public UIBase, public IPointerClickHandler {
+class UIShopItemBase : public UIBase, public IPointerClickHandler {
 public:
     void OnPointerClick(const PointerEventData& event) override;
     void OnSelect() { VE3Zuduze::SetObjActive(m_selectObj, true); }
@@ -29,11 +29,11 @@ public:
 private:
     Ref<GameObject> m_selectObj;
 
-    AUTHORED_FIELDS(UIShopItem, UIBase, m_selectObj)
+    AUTHORED_FIELDS(UIShopItemBase, UIBase, m_selectObj)
 };
 
 /// A pack of diamonds. It shows a price, but is granted without payment.
-class UIShopItem_Money final : public UIShopItem {
+class UIShopItem_Money final : public UIShopItemBase {
 public:
     void Init(const SHOP_MONEY_DATA* data);
     void Buy();
@@ -50,11 +50,11 @@ private:
     Ref<Button> m_buyBtn;
     Ref<Label> m_moneyTx;
 
-    AUTHORED_FIELDS(UIShopItem_Money, UIShopItem, m_shopIcon, m_shopName, m_shopDesc, m_buyBtn, m_moneyTx)
+    AUTHORED_FIELDS(UIShopItem_Money, UIShopItemBase, m_shopIcon, m_shopName, m_shopDesc, m_buyBtn, m_moneyTx)
 };
 
 /// Something that is sold for diamonds.
-class UIShopItem_Goods : public UIShopItem {
+class UIShopItem_Goods : public UIShopItemBase {
 public:
     /// Takes a row that has a page.
     virtual void Init(const SHOP_DIAMOND_DATA* data);
@@ -81,7 +81,7 @@ protected:
     Ref<Label> m_shopItemName;
     Ref<GameObject> m_useObj;
 
-    AUTHORED_FIELDS(UIShopItem_Goods, UIShopItem, m_shopItemIcon, m_shopItemName, m_useObj)
+    AUTHORED_FIELDS(UIShopItem_Goods, UIShopItemBase, m_shopItemIcon, m_shopItemName, m_useObj)
 };
 
 /// A boost for the next run, of which the shop sells one at a time.

@@ -55,6 +55,7 @@ class VormiButton final : public VormiUIBase {
 public:
     VormiButton() : VormiUIBase("VormiBase - Button") {}
 
+    Event<>& OnClick() { return m_button->OnClick(); }
     void OnClicked_Hide(Ref<GameObject> go) { go->SetActive(false); }
     void OnClicked_Show(Ref<GameObject> go) { go->SetActive(true); }
     void OnClicked_Toggle(Ref<GameObject> go) { go->SetActive(!go->ActiveSelf()); }

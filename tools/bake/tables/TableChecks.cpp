@@ -150,9 +150,10 @@ void CheckSprite(const std::map<std::string, AssetFile>& assets, const Row& row,
                  const std::string& sprite, const RowCheck& check) {
     if (row.ATLAS.empty() || sprite.empty())
         return;
+    const std::string name = sprite.starts_with(row.ATLAS + '#') ? sprite.substr(row.ATLAS.size() + 1) : sprite;
     const auto atlas = assets.find(row.ATLAS);
     if (check.That(atlas != assets.end(), "ATLAS", "there is no atlas " + row.ATLAS))
-        check.That(atlas->second.data["sprites"].Has(sprite), column, "the atlas has no sprite " + sprite);
+        check.That(atlas->second.data["sprites"].Has(name), column, "the atlas has no sprite " + sprite);
 }
 
 } // namespace
