@@ -55,6 +55,16 @@ TEST_P(NewPlayer, PlaysTwoLevelsQuitsAndComesBackToTheSameProgress) {
 INSTANTIATE_TEST_SUITE_P(, NewPlayer,
                          testing::Values(Language{"en_GB.UTF-8", "Daisy Lane"}, Language{"zh_CN.UTF-8", "雏菊小巷"}));
 
+TEST(Bot, TakesOverWhereverTheGameWasLeft) {
+    for (const char* left : {"click homeButton", "click shopButton", "click startButton\nwait 9\npress 100 500",
+                             "click startButton\nwait 9\nclick restartButton"}) {
+        const Outcome outcome = RunPlaytest(fmt::format("bot level\nwait 2\n{}\nbot level\n", left));
+        ASSERT_EQ(outcome.exitCode, 0) << left << '\n' << outcome.answers;
+        EXPECT_GT(outcome.Answer(-1)["run"]["new_pieces"].AsInt(), 10) << left;
+        EXPECT_EQ(outcome.Answer(-1)["errors"].AsInt(), 0) << left;
+    }
+}
+
 TEST(Seed, DecidesTheWholeGame) {
     const std::string script = "bot level\nbot level\nscreen\n";
     const Outcome first = RunPlaytest(script, {.seed = 5});

@@ -147,11 +147,10 @@ TEST_F(WholeGame, FeverSweepsItsLineAndEnds) {
     // 52 units from the car at 192 degrees, and 20 at 241.
     const Vec3 far(-50.86f, 0, -10.81f);
     const Vec3 near(-9.70f, 0, -17.49f);
-    const auto distanceTo = [](Vec3 end) { return [end](Vec3 aim) { return GroundDistance(aim, end); }; };
     for (const Vec3& aim : aims)
         EXPECT_NEAR(GroundDistance(aim, far) + GroundDistance(aim, near), GroundDistance(far, near), 0.1);
-    EXPECT_LT(distanceTo(far)(aims.front()), 0.2);
-    EXPECT_LT(std::ranges::min(aims | std::views::transform(distanceTo(near))), 2);
+    EXPECT_LT(GroundDistance(aims.front(), far), 0.2);
+    EXPECT_TRUE(std::ranges::any_of(aims, [&](Vec3 aim) { return GroundDistance(aim, near) < 2; }));
 }
 
 TEST_F(WholeGame, ACrashIntoARoadBlockCostsItsShare) {
@@ -178,6 +177,28 @@ TEST_F(WholeGame, ACrashIntoARoadBlockCostsItsShare) {
     m_hand.Wait(1);
     EXPECT_GT(GroundDistance(Where(Hub().Car()), crashedAt), 1);
     EXPECT_THAT(pieces, testing::Each(testing::IsFalse()));
+}
+
+TEST_F(WholeGame, RoadBlocksPayForACrewThatCanLiftWhatIsLeft) {
+    Open(kPoliceLevel, 5);
+    Start();
+    for (const Ref<BootyStruct>& piece : Hub().m_bootyController->m_bootys) {
+        if (!piece->m_roadBlock && piece->Weight() <= Hub().m_fireController->m_totalForce)
+            Hub().m_levelData->m_collectionBootys.push_back(piece->m_bootyIndexId);
+    }
+    // The threshold is out of reach for as long as the heavy pieces are.
+    static LEVEL_DATA row = *Hub().m_levelData->m_DATA;
+    row.UNLOCK_NEXT_LEVEL_PERCENT = 1;
+    Hub().m_levelData->m_DATA = &row;
+    Replay();
+
+    do
+        m_bot.PlayLevel(ESpending::GoldTrack);
+    while (m_bot.Runs().back().newPieces == 0 && m_bot.Runs().size() < 12);
+
+    EXPECT_EQ(m_bot.Runs().front().newPieces, 0);
+    EXPECT_GT(m_bot.Runs().back().newPieces, 0);
+    EXPECT_GT(m_bot.Runs().back().crew, 5);
 }
 
 } // namespace
