@@ -77,7 +77,7 @@ public:
     void BindSucceeded();
     void BindFailedBinded(const std::string& msg) { RefuseBinding(&ILoginSDKInterface::BindFailedBinded, msg); }
     void BindFailedHaveData(const std::string& msg) { RefuseBinding(&ILoginSDKInterface::BindFailedHaveData, msg); }
-    void BindFailed(const std::string& msg);
+    void BindFailed(const std::string& msg) { FailBinding(&ILoginSDKInterface::BindFailed, msg); }
     void UnBindUserSucceeded();
     void UnBindUserFailed();
     void SwitchLogined() { Tell(&ILoginSDKInterface::SwitchLoginSuccess); }
@@ -131,6 +131,8 @@ private:
     void LoginThroughChannel(LoginPlatform platform, bool bind);
     void ReportLogin(const SharedLogin& param);
     void BindGuest();
+    void FailBinding(BindReport report, const std::string& msg);
+    /// Also makes the channel forget the account, which cannot be bound.
     void RefuseBinding(BindReport report, const std::string& msg);
 
     template <class... Params, class... Args>

@@ -96,15 +96,14 @@ void GameLogin::BindSucceeded() {
 }
 
 void GameLogin::RefuseBinding(BindReport report, const std::string& msg) {
-    Tell(report, msg);
-    // The guest's record has taken the platform account's name by now, which must not reach the file.
-    m_bSaveUserInfoFlag = false;
+    FailBinding(report, msg);
     SDKInterface::Instance().ClearSdkToken();
-    m_state = ELoginState::BindFailed;
 }
 
-void GameLogin::BindFailed(const std::string& msg) {
-    Tell(&ILoginSDKInterface::BindFailed, msg);
+void GameLogin::FailBinding(BindReport report, const std::string& msg) {
+    Tell(report, msg);
+    // The guest's record has taken the platform account's name by now. Saving that would lose the guest.
+    m_bSaveUserInfoFlag = false;
     m_state = ELoginState::BindFailed;
 }
 

@@ -39,7 +39,7 @@ bool LogsInByPassword(const AccountInfo& account) {
 void GameLogin::Start(ILoginSDKInterface* login, IPaySDKInterface* pay) {
     m_loginInterface = login;
     m_payInterface = pay;
-    m_fixedAccount = AccountsList::CreateAccount();
+    m_fixedAccount = std::make_shared<AccountInfo>();
     m_typedPassword.reset();
     SDKCallback::InitCallback();
     OnLoginStarted();
