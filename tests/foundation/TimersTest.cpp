@@ -8,6 +8,7 @@ namespace {
 struct Bell {
     int rings = 0;
     void Ring() { ++rings; }
+    void Crack() { throw std::runtime_error("cracked"); }
     void RingAndSetAgain() {
         Ring();
         TimersManager::SetTimer(GameObject::Find("Owner"), 0.01f, {this, &Bell::RingAndSetAgain});
@@ -55,6 +56,15 @@ TEST_F(Timers, ReplaceTheOlderTimerOfAnActionEvenFromWithinIt) {
     RunSixteenths(3);
     EXPECT_EQ(bell.rings, 3);
     EXPECT_EQ(TimersManager::RemainingTime(ring), 4294967296.f);
+}
+
+TEST_F(Timers, GoOnPastAnActionThatFails) {
+    TimersManager::SetTimer(owner, 0.01f, {&bell, &Bell::Crack});
+    TimersManager::SetTimer(owner, 0.01f, ring);
+    RunSixteenths(1);
+    EXPECT_EQ(bell.rings, 1);
+    RunSixteenths(1);
+    EXPECT_EQ(Log::ErrorCount(), 1);
 }
 
 TEST_F(Timers, EndWithTheirOwner) {

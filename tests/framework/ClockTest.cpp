@@ -121,11 +121,23 @@ TEST_F(Clock, RefreshesItsDebugLabelsInPlace) {
     EXPECT_EQ(canvas.Child(9).GetComponent<Label>()->Text(), "PhysicalFrame: 120");
 }
 
+struct Dancer final : ITimingable {
+    void SetCurTime(const FrameTimeData& time) override { told += Format("{0} ", time.PhysicFrameCnt()); }
+    void Play(const FrameTimeData&) override { told += "play "; }
+    void Pause() override { told += "pause "; }
+    void TimerUpdateNew(const FrameTimeData&) override {}
+
+    std::string told;
+};
+
 TEST_F(Clock, PlaysOnlyWhenNoReasonToPauseIsLeft) {
     StartSystems();
     TimeManager& time = *GameSystem::TimeSys();
     time.SysEnter();
     EXPECT_TRUE(time.IsPlaying());
+    Dancer dancer;
+    time.RegisterTimingable(dancer);
+    time.RegisterTimingable(dancer);
     time.Pause(EPauseType::Guide);
     time.Pause(EPauseType::PreGame);
     time.Play(EPauseType::Guide);
@@ -135,6 +147,9 @@ TEST_F(Clock, PlaysOnlyWhenNoReasonToPauseIsLeft) {
     time.SetCurTime(2.01f);
     EXPECT_EQ(time.GetCurFrame(ETimerType::MainPlane), 120);
     EXPECT_EQ(time.GetCurFrame(ETimerType::FromParent), 0);
+    time.UnRegisterTimingable(dancer);
+    time.Pause(EPauseType::Normal);
+    EXPECT_EQ(dancer.told, "0 play pause pause play 120 ");
 }
 
 } // namespace

@@ -141,6 +141,16 @@ TEST_F(RootConfiguration, RefusesAStateThatOccursTwice) {
     EXPECT_THAT(Logged(), HasSubstr("same state already defined Bag"));
 }
 
+TEST_F(RootConfiguration, StartsInTheStateThatTheSceneNamesAndSamplesTheFrameRate) {
+    const Ref<ProbedRoot> root = GameObject::Create("Root")->AddComponent<ProbedRoot>();
+    root->m_firstStateName = MainHome;
+    EXPECT_FALSE(GameRoot::IsInitialed());
+    RunSeconds(2.5);
+    EXPECT_EQ(trace, "R.enter H.enter R.finish H.finish ");
+    EXPECT_EQ(GameRoot::PreState(), None);
+    EXPECT_NEAR(root->LastFrameCnt(), 60, 1);
+}
+
 TEST_F(RootConfiguration, UsesThePlacedSystemAndCreatesTheOtherSixteen) {
     EXPECT_FALSE(GameSystem::EventMgr());
     StartSystems();

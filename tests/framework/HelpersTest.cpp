@@ -1,8 +1,10 @@
 #include "engine/assets/Resources.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "framework/helpers/FloatValues.h"
 #include "framework/helpers/GameLayerManager.h"
 #include "framework/helpers/PropertyData.h"
+#include "framework/helpers/UsingHelper.h"
 #include "framework/helpers/VE3Zuduze.h"
 #include "support/GameTest.h"
 #include "ui/text/VormiTextLocalization.h"
@@ -68,6 +70,27 @@ TEST_F(Helpers, ActOnAWholeHierarchy) {
     EXPECT_EQ(root->GetTransform().ChildCount(), 2);
     RunFrames();
     EXPECT_EQ(root->GetTransform().ChildCount(), 0);
+}
+
+TEST_F(Helpers, HideAGroupFromTouchOrOnlyFromSight) {
+    const Ref<CanvasGroup> group = GameObject::Create("Panel")->AddComponent<CanvasGroup>();
+    const auto state = [&] { return std::tuple(group->Alpha(), group->Interactable(), group->BlocksRaycasts()); };
+    VE3Zuduze::Hide(group);
+    EXPECT_EQ(state(), std::tuple(0.f, false, false));
+    VE3Zuduze::Show(group);
+    VE3Zuduze::Hide_Alpha(group);
+    EXPECT_EQ(state(), std::tuple(0.f, true, true));
+}
+
+TEST(UsingHelper, DisposesAtEveryCallOrElseAtTheEndOfItsScope) {
+    std::string calls;
+    {
+        const UsingHelper outer([&] { calls += '('; }, [&] { calls += ')'; });
+        UsingHelper inner({}, [&] { calls += 'x'; });
+        inner.Dispose();
+        inner.Dispose();
+    }
+    EXPECT_EQ(calls, "(xx)");
 }
 
 TEST_F(Helpers, TranslateTheArgumentsOfAFormatToo) {

@@ -28,8 +28,12 @@ protected:
 };
 
 TEST_F(Systems, TakeANewPlayerStraightIntoTheFirstLevel) {
+    Debugger::logSwitch = true; // What a system throws on entering is logged only then.
     StartGame();
     EXPECT_THAT(states, ElementsAre(Root, MainHome, Game));
+    EXPECT_THAT(LoadedScenes(), ElementsAre("UIGame", "Tutorial"));
+    EXPECT_EQ(Log::ErrorCount(), 0);
+    EXPECT_THAT(Logged(), testing::Not(HasSubstr("Exception")));
     EXPECT_EQ(Levels().m_lastSelectLevel, kFirstLevelId);
     EXPECT_THAT(Reports(), Contains("account.Event(LevelStart, level=1021000)"));
 }
@@ -54,6 +58,36 @@ TEST_F(Systems, StayAtHomeWhenNoLevelIsSelectedAndReportTheAccountOnlyOnce) {
     FinishSceneChange();
     EXPECT_THAT(states, ElementsAre(Root, MainHome, Game, MainHome));
     EXPECT_THAT(Reports(), Contains(StartsWith("account.ReportAccount")).Times(1));
+}
+
+TEST_F(Systems, FallBackToTheHomeSceneWhenALevelsSceneIsMissing) {
+    StartGame();
+    ObjLevel broken = *Levels().GetLevelData(kFirstLevelId);
+    auto row = *broken.m_DATA;
+    row.SCENE_NAME = "Nowhere";
+    broken.m_DATA = &row;
+    VE3Zuduze::ReStartLevel(broken);
+    FinishSceneChange();
+    EXPECT_THAT(LoadedScenes(), ElementsAre("MainHome"));
+    EXPECT_EQ(GameRoot::CurState(), MainHome);
+}
+
+TEST_F(Systems, EndUpWithTheLastStatesScenesThoughAskedWhileOthersAreLoading) {
+    StartGame();
+    const std::vector<std::string> level = LoadedScenes();
+    const std::tuple<EGameStateType, EGameStateType, std::vector<std::string>> cases[]{
+        {MainHome, MainHome, level}, {MainHome, Shop, {"Shop", "Net"}}, {Bag, Sign, {"Sign"}}, {Shop, MainHome, level}};
+    for (const int framesApart : {0, 1, 3, 5}) {
+        for (const auto& [first, second, scenes] : cases) {
+            SCOPED_TRACE(Format("{0}, and {1} after {2} frames", first, second, framesApart));
+            GameRoot::SwitchToState(first);
+            RunFrames(framesApart);
+            GameRoot::SwitchToState(second);
+            RunSeconds(1.5);
+            EXPECT_EQ(LoadedScenes(), scenes);
+        }
+    }
+    EXPECT_EQ(Log::ErrorCount(), 0);
 }
 
 TEST_F(Systems, HearTheirEventsInEveryState) {

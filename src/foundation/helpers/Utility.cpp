@@ -79,8 +79,11 @@ std::string Utility::GetFileName(Caller caller) {
 std::string Utility::GetMacAddress() {
     std::string address;
     if (ifaddrs* first = nullptr; getifaddrs(&first) == 0) {
-        for (const ifaddrs* entry = first; entry && address.empty(); entry = entry->ifa_next)
-            address = HardwareAddress(*entry);
+        for (const ifaddrs* entry = first; entry; entry = entry->ifa_next) {
+            const std::string own = HardwareAddress(*entry);
+            if (!own.empty() && (address.empty() || std::string_view(entry->ifa_name) == "en0"))
+                address = own;
+        }
         freeifaddrs(first);
     }
     Debugger::Log("Mac Address = {0}", address);

@@ -70,7 +70,7 @@ public:
     static std::string GetFileName(Caller caller = Caller::current());
     static int GetLineNum(Caller caller = Caller::current()) { return static_cast<int>(caller.line()); }
     static std::string GetFuncName(Caller caller = Caller::current()) { return caller.function_name(); }
-    /// In upper-case hexadecimal without separators; empty when no interface has one.
+    /// That of "en0", else of the first interface that has one, else empty. Upper-case hexadecimal, no separators.
     static std::string GetMacAddress();
 
     /// Degrees from `from` to `to`, positive clockwise; 0 when either is zero.

@@ -12,4 +12,28 @@ void CmdLogger::Log(const std::string& text, engine::ELogType type) {
     }
 }
 
+void CmdLogger::Send(cacheLog message) {
+    logList().push_back(std::move(message));
+    FlushLog();
+}
+
+void CmdLogger::FlushLog() {
+    ConsoleMgr& console = ConsoleMgr::Instance();
+    for (const auto& [type, msg] : logList()) {
+        switch (type) {
+        case engine::ELogType::Error: console.LogError(msg); break;
+        case engine::ELogType::Warning: console.LogWarning(msg); break;
+        case engine::ELogType::Exception: console.LogException(msg); break;
+        default: console.Log(msg);
+        }
+    }
+    logList().clear();
+}
+
+/// Never destroyed: destructors of other statics still log.
+std::vector<CmdLogger::cacheLog>& CmdLogger::logList() {
+    static auto* messages = new std::vector<cacheLog>;
+    return *messages;
+}
+
 } // namespace game

@@ -4,6 +4,7 @@
 #include "foundation/Singleton.h"
 
 #include <atomic>
+#include <vector>
 
 namespace game {
 
@@ -23,16 +24,29 @@ private:
     static inline std::atomic<bool> s_isOpen = false;
 };
 
-/// Feeds the console. The console is made on first use, so no message ever has to wait for it.
-struct CmdLogger {
-    static void Log(const std::string& text, engine::ELogType type);
+/// Feeds the console. It takes no lock: `Debugger` calls it under its own.
+class CmdLogger {
+public:
+    struct cacheLog {
+        engine::ELogType type;
+        std::string msg;
+    };
 
-    static void CmdLog(const std::string& text) { ConsoleMgr::Instance().Log(text); }
-    static void CmdWarning(const std::string& text) { ConsoleMgr::Instance().LogWarning(text); }
-    static void CmdError(const std::string& text) { ConsoleMgr::Instance().LogError(text); }
+    static void Log(const std::string& text, engine::ELogType type);
+    static void CmdLog(const std::string& text) { Send({engine::ELogType::Log, text}); }
+    static void CmdWarning(const std::string& text) { Send({engine::ELogType::Warning, text}); }
+    static void CmdError(const std::string& text) { Send({engine::ELogType::Error, text}); }
     static void CmdException(const std::exception& error) {
-        ConsoleMgr::Instance().LogException(engine::Describe(error));
+        Send({engine::ELogType::Exception, engine::Describe(error)});
     }
+
+    /// Hands the waiting messages to the console, oldest first.
+    static void FlushLog();
+    /// Messages that wait for the console. It is made on first use, so none outlasts the next flush.
+    static std::vector<cacheLog>& logList();
+
+private:
+    static void Send(cacheLog message);
 };
 
 } // namespace game

@@ -1,6 +1,7 @@
 #include "foundation/scenes/SceneController.h"
 
 #include "foundation/logging/Debugger.h"
+#include "foundation/scenes/LoaderManager.h"
 
 namespace game {
 
@@ -18,8 +19,9 @@ std::shared_ptr<SceneOperation> SceneController::LoadLevel(std::string sceneName
                      .loadMode = mode,
                      .previousScene = Scenes::Active() ? Scenes::Active()->Name() : "",
                      .additiveScene = std::move(additiveSceneNames),
+                     .loadingScene = Scenes::LoadAsync(Constants::LOADING_SCENE_NAME, mode),
                      .waiting = true};
-    return Scenes::LoadAsync(Constants::LOADING_SCENE_NAME, mode);
+    return LastRequest().loadingScene;
 }
 
 std::shared_ptr<SceneOperation> SceneController::LoadPreviousScene(float loadingSceneWaitTime) {
@@ -33,6 +35,11 @@ std::shared_ptr<SceneOperation> SceneController::LoadPreviousScene(float loading
 
 std::shared_ptr<SceneOperation> SceneController::UnLoadLevel(std::string sceneName) {
     return Scenes::UnloadAsync(std::move(sceneName));
+}
+
+bool SceneController::IsSwitching() {
+    const Request& request = LastRequest();
+    return request.waiting ? !request.loadingScene->Failed() : bool(FindObjectOfType<LoaderManager>());
 }
 
 bool SceneController::TakeRequest() {

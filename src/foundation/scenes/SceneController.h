@@ -25,6 +25,8 @@ public:
     std::shared_ptr<SceneOperation> LoadPreviousScene(float loadingSceneWaitTime);
     std::shared_ptr<SceneOperation> UnLoadLevel(std::string sceneName);
 
+    /// From a `LoadLevel` until its loading scene has gone again.
+    static bool IsSwitching();
     /// Whether the loading scene has come up for a `LoadLevel`, rather than for the other changer. True once for each.
     static bool TakeRequest();
 
@@ -35,7 +37,8 @@ protected:
         ELoadSceneMode loadMode = ELoadSceneMode::Single;
         std::string previousScene;
         std::vector<std::string> additiveScene;
-        bool waiting = false;
+        std::shared_ptr<SceneOperation> loadingScene;
+        bool waiting = false; ///< For the loading scene to take it.
     };
 
     static Request& LastRequest();

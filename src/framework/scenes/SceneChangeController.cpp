@@ -1,6 +1,7 @@
 #include "framework/scenes/SceneChangeController.h"
 
 #include "foundation/logging/Debugger.h"
+#include "foundation/scenes/SceneController.h"
 
 #include <ranges>
 
@@ -52,7 +53,7 @@ Routine SceneChangeController::LoadScene(SceneNames nextSceneName) {
         co_return;
     }
     const int turn = m_changesAsked++;
-    co_await Until{[&] { return m_changesEnded == turn; }};
+    co_await Until{[&] { return m_changesEnded == turn && !SceneController::IsSwitching(); }};
 
     Debugger::Log("开始切换场景");
     co_await ShowLoadingScreen();

@@ -15,7 +15,7 @@ struct LoadingData {
 /// Replaces every loaded scene by a new set, behind the loading screen.
 ///
 /// Set the hooks you need, then start the change, which takes them along. A change that is asked for while one is
-/// running follows it. A scene that cannot be loaded is logged and left out.
+/// running, or while `SceneController` is switching, follows it. A scene that cannot be loaded is logged and left out.
 class SceneChangeController : public VessaSingleton<SceneChangeController> {
 public:
     using SceneNames = std::vector<std::string>;

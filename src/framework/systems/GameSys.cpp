@@ -10,6 +10,20 @@
 #include "player/ObjLevel.h"
 
 namespace game {
+namespace {
+
+void HandOver(ObjLevel& level) {
+    const Ref<GameController> controller = FindObjectOfType<GameController>();
+    if (!controller) {
+        Debugger::LogError("关卡场景{0}中没有GameController", level.m_DATA->SCENE_NAME);
+        VE3Zuduze::GoToHomeScene();
+        return;
+    }
+    controller->m_levelData = &level;
+    controller->InitSelf();
+}
+
+} // namespace
 
 bool GameSys::StartLevel(const IEvent& evt) {
     m_levelData = evt.As<StartLevelArgs>().m_levelData;
@@ -26,22 +40,13 @@ bool GameSys::SysEnter() {
     return false;
 }
 
+// The level travels with its own change: another may be started before these scenes are in.
 void GameSys::LoadScene() {
+    ObjLevel* level = std::exchange(m_levelData, nullptr);
     SceneChangeController& changer = SceneChangeController::Instance();
-    changer.m_loadSceneFinish = Handler<void()>{this, &GameSys::HandOverLevel};
-    m_gamePath = m_levelData->m_DATA->SCENE_NAME;
+    changer.m_loadSceneFinish = [level] { HandOver(*level); };
+    m_gamePath = level->m_DATA->SCENE_NAME;
     changer.StartChange({m_uiGamePath, m_gamePath});
-}
-
-void GameSys::HandOverLevel() {
-    const Ref<GameController> controller = FindObjectOfType<GameController>();
-    if (!controller) {
-        Debugger::LogError("关卡场景{0}中没有GameController", m_gamePath);
-        VE3Zuduze::GoToHomeScene();
-        return;
-    }
-    controller->m_levelData = std::exchange(m_levelData, nullptr);
-    controller->InitSelf();
 }
 
 } // namespace game

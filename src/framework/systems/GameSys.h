@@ -17,10 +17,9 @@ private:
 
     bool StartLevel(const IEvent& evt);
     void LoadScene();
-    void HandOverLevel();
 
     std::string m_gamePath;
-    ObjLevel* m_levelData = nullptr; ///< Until the controller has it.
+    ObjLevel* m_levelData = nullptr; ///< Until its scenes are asked for.
 };
 
 } // namespace game

@@ -11,9 +11,10 @@ public:
     bool SysEnter() override;
     void SysLeave() override { UnLoadScene(); }
 
+    /// Begins once any change of scenes that is under way has ended.
     void LoadScene();
-    /// Stops listening for the scene. The next state's scenes replace it.
-    void UnLoadScene() { Scenes::Loaded().Remove(this, &ScreenSystem::OnUILoaded); }
+    /// Stops waiting for the scene. The next state's scenes replace it.
+    void UnLoadScene();
     void OnUILoaded(Ref<Scene> scene, ELoadSceneMode mode);
 
 protected:
@@ -26,6 +27,9 @@ protected:
     virtual void OnScreenLoaded() = 0;
 
 private:
+    Routine LoadInTurn();
+
+    RoutineHandle m_loading;
     std::string m_scene;
     std::vector<std::string> m_beside;
 };
