@@ -6,7 +6,7 @@ SOURCES = $(shell find src tools tests bench -name '*.h' -o -name '*.cpp')
 # $(call build,PRESET,FOLDER,TARGETS)
 build = { test -f $(2)/build.ninja || cmake --preset $(1); } && cmake --build $(2) -j $(JOBS) --target $(3)
 
-.PHONY: all setup play test check bench format clean
+.PHONY: all setup play test check check-threads bench format clean
 .NOTPARALLEL:
 
 all:
@@ -22,10 +22,14 @@ play: setup
 test: setup all
 	$(CTEST) build
 
-check: setup
+check: setup check-threads
 	@clang-format --dry-run --Werror $(SOURCES)
 	$(call build,asan,build-asan,all)
 	$(CTEST) build-asan -E '^Long'
+
+check-threads: setup
+	$(call build,default,build,net-tests-tsan)
+	scripts/run-tests build/bin/net-tests-tsan $(JOBS)
 
 bench: setup
 	$(call build,default,build,tovalund-bench)
@@ -35,4 +39,4 @@ format:
 	@clang-format -i $(SOURCES)
 
 clean:
-	rm -rf build build-debug build-asan build-tsan
+	rm -rf build build-debug build-asan

@@ -17,6 +17,7 @@ struct Deployment {
     std::map<std::string, std::string> appKeys; ///< For the account service, by `APP_ID` name.
     std::string guestPassword;                  ///< 6 digits.
     std::string saveDataPassword;               ///< Used only with the enciphering of saves switched on.
+    std::string rsaPublicKey;                   ///< As `RSATool` takes it.
 
     std::string crashReportId;       ///< 10 characters.
     std::string accountAnalyticsKey; ///< 32 hexadecimal digits.
@@ -37,8 +38,8 @@ struct Deployment {
     static Deployment Parse(std::string_view json);
 };
 BOOST_DESCRIBE_STRUCT(Deployment, (),
-                      (gameServerKey, devServerAddress, appKeys, guestPassword, saveDataPassword, crashReportId,
-                       accountAnalyticsKey, attributionKey, attributionCallbackObject, socialAppId, unionAppId,
-                       unionRewardId, yomobAppId, yomobRewardId, yomobInterstitialId, vessaGameId))
+                      (gameServerKey, devServerAddress, appKeys, guestPassword, saveDataPassword, rsaPublicKey,
+                       crashReportId, accountAnalyticsKey, attributionKey, attributionCallbackObject, socialAppId,
+                       unionAppId, unionRewardId, yomobAppId, yomobRewardId, yomobInterstitialId, vessaGameId))
 
 } // namespace game

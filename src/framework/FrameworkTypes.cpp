@@ -10,6 +10,7 @@
 #include "framework/scenes/LoadingCurtain.h"
 #include "framework/scenes/SceneChangeController.h"
 #include "framework/systems/CommonToolManager.h"
+#include "framework/touch/MouseEventMgr.h"
 #include "ui/popups/PopoutMgr.h"
 
 namespace game {
@@ -19,6 +20,7 @@ void RegisterFrameworkTypes() {
     RegisterComponents<SceneChangeController, ChangeSceneLoaing, LoadingCurtain>();
     RegisterComponents<AudioManager, AudioClipManager, AudioSourceClick>();
     RegisterComponents<Animator_Trigger, Animator_Trigger_People, Animator_Trigger_v1>();
+    RegisterComponents<MouseEventMgr, DragBackground>();
 }
 
 } // namespace game

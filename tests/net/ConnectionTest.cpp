@@ -215,17 +215,6 @@ TEST_P(EitherTransport, GivesUpOnTimeAndStartsAfresh) {
     EXPECT_EQ(m_events->Keys().size(), 10u);
 }
 
-TEST_P(EitherTransport, AnAbandonedAttemptLeavesTheNextAlone) {
-    for (int round = 0; round < 20; ++round) {
-        m_server.SetListening(false);
-        Link().ConnectServer(m_server.Address(), 1, [](ConnectionStatus) { ADD_FAILURE(); });
-        m_server.SetListening(true);
-        Connect();
-        Link().Disconnect();
-    }
-    EXPECT_EQ(Statuses(), std::vector(20, ConnSuccess));
-}
-
 TEST_P(EitherTransport, SkipsBodiesThatDoNotDecode) {
     Connect();
     const int errors = Log::ErrorCount();
@@ -307,6 +296,16 @@ TEST_F(TcpConnection, FindsPacketsHoweverTheStreamIsCut) {
     EXPECT_EQ(m_owner->rounds, expected);
 }
 
+TEST_F(TcpConnection, AnAbandonedAttemptLeavesTheNextAlone) {
+    GameServer refusing;
+    refusing.SetListening(false);
+    for (int round = 0; round < 20 && !HasFailure(); ++round) {
+        Link().ConnectServer(refusing.Address(), refusing.Port(), [](ConnectionStatus) { ADD_FAILURE(); });
+        Connect();
+    }
+    EXPECT_EQ(Statuses(), std::vector(20, ConnSuccess));
+}
+
 TEST_F(TcpConnection, TheHeartbeatFindsALostLink) {
     Connect();
     ASSERT_TRUE(AwaitPeers([&] { return m_server.HasLink(); }));
@@ -357,6 +356,19 @@ TEST_F(WebSocketConnection, SendsOneRequestAFrameAndNoneOverTheLimit) {
     EXPECT_THAT(Logged(), testing::EndsWith("head len 12 body len 6 all len 18\n"));
     AwaitRequests(1);
     EXPECT_EQ(m_server.Requests().front().Head.CmdID, kHit);
+}
+
+TEST_F(WebSocketConnection, AClosedSocketCallsBackNoMore) {
+    m_server.SetListening(false);
+    std::atomic<int> closed = 0;
+    for (int round = 0; round < 20; ++round) {
+        WebSocket socket(Format("ws://{0}:{1}", m_server.Address(), m_server.Port()),
+                         [&closed, round](bool, const std::string&) { EXPECT_EQ(closed, round); });
+        const RoutineHandle connecting = m_owner->StartRoutine(socket.Connect());
+        socket.Close();
+        ++closed;
+        ASSERT_TRUE(AwaitPeers([&] { return !connecting.IsRunning(); }));
+    }
 }
 
 TEST_F(WebSocketConnection, ASecureAddressNeverFallsBackToPlainText) {

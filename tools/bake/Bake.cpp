@@ -30,9 +30,23 @@ void BakeStreaming(Bakery& bakery) {
         bakery.AddStreaming(file.name + file.path.extension().string(), file.ReadText());
 }
 
+/// One word a line. The word filter splits its lists at CR LF only, whatever an editor has saved.
+void BakeWordLists(Bakery& bakery) {
+    for (const ContentFile& file : bakery.List("words", ".txt")) {
+        std::string list;
+        for (const char character : file.ReadText()) {
+            if (character != '\r')
+                list += character == '\n' ? "\r\n" : std::string{character};
+        }
+        bakery.AddResource("WordFilter/" + file.name, list);
+    }
+}
+
 /// In order: a step may use what earlier ones have left in the bakery.
 constexpr void (*kSteps[])(Bakery&) = {
-    BakeStreaming,  BakeTables,
+    BakeStreaming,
+    BakeWordLists,
+    BakeTables,
 
     BakeModels,
 
