@@ -44,21 +44,20 @@ void BakeWordLists(Bakery& bakery) {
 
 /// In order: a step may use what earlier ones have left in the bakery.
 constexpr void (*kSteps[])(Bakery&) = {
-    BakeStreaming,
-    BakeWordLists,
-    BakeTables,
+    BakeStreaming,    BakeWordLists, BakeTables,
 
     BakeModels,
 
     BakeMaterials,
 
-    BakeIcons,      BakeFonts,
+    BakeIcons,        BakeFonts,
 
-    BakeAnimations, BakeSounds,
+    BakeAnimations,   BakeSounds,
 
     BakeLevels,
 
-    BakeTemplates,  BakeScenes, CheckLabelTranslations, CheckTableAssets, BakeBundles,
+    BakeTemplates,    BakeScenes,    CheckLabelTranslations,
+    CheckTableAssets, BakeBundles,
 };
 
 /// Loads the asset as the game will, but from values that still know their file and line.
