@@ -159,20 +159,19 @@ TEST_F(WholeGame, ACrashIntoARoadBlockCostsItsShare) {
     const Ref<RoadBlockRoot> block = Hub().m_roadBlockController->m_roadBlock;
     ASSERT_TRUE(block);
     const std::vector<Ref<BootyStruct>> pieces = block->m_bootyStructs;
-    const auto gold = [] { return Player().m_bag.GetItemCount(EItemId::Gold); };
-    double before = 0;
-    double after = 0;
+    double earned = 0;
+    std::optional<double> kept;
     m_afterEachFrame = [&] {
-        if (!block->m_beDestroy)
-            before = gold();
-        else if (after == 0)
-            after = gold();
+        if (kept || !block->m_beDestroy)
+            return;
+        earned = Hub().m_levelData->m_gold.m_accumulativeGold;
+        kept = Player().m_bag.GetItemCount(EItemId::Gold);
     };
     const auto offTheRoad = [&](const Sighting& seen) { return GroundDistance(seen.position, Where(*block)) > 12; };
     ASSERT_TRUE(RobUntil(offTheRoad, [&] { return block->m_beDestroy; }));
 
-    ASSERT_GT(before, 50);
-    EXPECT_NEAR(after, before * (1 - Tuning(ETuning::CrashGoldShare)), 1);
+    ASSERT_GT(earned, 50);
+    EXPECT_NEAR(*kept, earned * (1 - Tuning(ETuning::CrashGoldShare)), 1);
     const Vec3 crashedAt = Where(Hub().Car());
     m_hand.Wait(1);
     EXPECT_GT(GroundDistance(Where(Hub().Car()), crashedAt), 1);
