@@ -2,16 +2,44 @@
 
 #include "data/Lookups.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/ui/controls/Slider.h"
 #include "gameplay/boss/BossController.h"
 #include "gameplay/boss/BossObj.h"
 #include "gameplay/pedestrian/PedestrianController.h"
 #include "gameplay/pedestrian/PedestrianObj.h"
 #include "gameplay/police/PoliceObj.h"
+#include "ui/hud/UIBossController.h"
 
 namespace game {
 namespace {
 
 constexpr Vec3 kLawn{-6, 0, -14};
+
+using BigLoot = LevelTest;
+
+TEST_F(BigLoot, SendsRobbersToThePartThatOthersHaveStartedOn) {
+    BigBooty& slide = PutSlide(kLawn);
+    Play();
+    const auto join = [&] { return slide.PeopleJoinToBooty(Launch(1, kLawn)->m_peopleStateData.m_carryForceData); };
+    const Ref<BootyStruct> started = join().m_bootyStruct;
+    ASSERT_TRUE(started);
+    for (int robbers = 1; robbers < 6; ++robbers)
+        EXPECT_EQ(join().m_bootyStruct, started);
+}
+
+TEST_F(BigLoot, OffersRobbersWhatLiesOnAPartBeforeThePart) {
+    BigBooty& slide = PutSlide(kLawn);
+    const Ref<BootyStruct> covered = slide.m_bootyStructs[0];
+    const Ref<BootyStruct> onTop = slide.m_bootyStructs[1];
+    covered->m_preBootys = {onTop};
+    Play();
+    for (const Ref<BootyStruct>& next : {onTop, covered}) {
+        Launch(100, kLawn);
+        ASSERT_TRUE(RunUntil([&] { return !next; }));
+    }
+    EXPECT_FALSE(slide.CanJoinPeople({}));
+    EXPECT_THAT(slide.GetReward(), testing::IsEmpty());
+}
 
 class Boss : public LevelTest {
 protected:
@@ -32,6 +60,38 @@ TEST_F(Boss, CarriesWhatAnEarlierRunLeftOfABigLoot) {
     EXPECT_THAT(m_level->m_collectionBootys, testing::ElementsAre(1, 2));
     EXPECT_TRUE(RunUntil(AreBackAtTheCar));
     EXPECT_EQ(Log::ErrorCount(), 0) << Logged();
+}
+
+TEST_F(Boss, TakesABigLootFromRobbersAndIsPaidForAllOfIt) {
+    const Ref<BigBooty> slide = PutSlide(kLawn);
+    Open();
+    const Ref<PeopleObj> robber = Launch(1, kLawn);
+    ASSERT_TRUE(RunUntil([&] { return robber->m_peopleStateData.IsCarrying(); }));
+    Play();
+    ASSERT_TRUE(RunUntil([&] { return slide->HasBoss(); }));
+    EXPECT_FALSE(robber->m_peopleStateData.IsCarrying());
+    EXPECT_FALSE(slide->CanJoinPeople({}));
+    EXPECT_FALSE(Hub().m_bossController->m_boss2->m_bossStateData.IsCarrying());
+
+    ASSERT_TRUE(RunUntil([&] { return !slide; }));
+    EXPECT_EQ(Gold(), RewardOf(EBootyId::大物件滑梯a1) + RewardOf(EBootyId::大物件滑梯a2));
+}
+
+TEST_F(Boss, RestsAfterAThrowWhileHisBubbleFills) {
+    constexpr float kRest = 4;
+    Player().m_debugData.m_bossCarryCD = kRest;
+    for (const float along : {0.f, 4.f, 8.f})
+        Put(kBench, kLawn + along * kRight);
+    Play();
+    const auto gauge = [] { return FindObjectOfType<UIBossBubble>()->GetComponentInChildren<Slider>(); };
+    ASSERT_TRUE(RunUntil([] { return !AreBackAtTheCar(); }));
+    EXPECT_FALSE(gauge());
+    ASSERT_TRUE(RunUntil([] { return Gold() == 2 * RewardOf(kBench) && AreBackAtTheCar(); }));
+
+    ASSERT_TRUE(gauge());
+    ASSERT_TRUE(RunUntil([&] { return gauge() && gauge()->GetValue() >= 0.5f; }, kRest));
+    EXPECT_FALSE(RunUntil([] { return !AreBackAtTheCar(); }, kRest / 4));
+    EXPECT_TRUE(RunUntil([] { return !AreBackAtTheCar(); }, kRest / 2));
 }
 
 TEST_F(Boss, WithoutAModelStillFinishesHisThrow) {
@@ -66,7 +126,20 @@ TEST_F(Boss, AndRobbersOnOnePieceMoveByTheRobbersRule) {
     EXPECT_FLOAT_EQ(bench.m_stateData.m_carry_moveSpeed, Player().m_tab.GetTransportSpeed() * 105 / 120);
 }
 
-using Police = LevelTest;
+class Police : public LevelTest {
+protected:
+    const PoliceObj& PutOfficer() {
+        GameObject& officer = PutObject("Police", R"(
+  template: level/Officer
+  overrides:
+    Path:
+      children:
+        - {name: A, position: [2, 0, -8], PoliceMovePoint: {}}
+        - {name: B, position: [2, 0, -30], PoliceMovePoint: {}}
+)");
+        return *officer.GetComponent<PoliceObj>();
+    }
+};
 
 TEST_F(Police, SeeOnlyRobbersOnTheirFeetInsideTheCone) {
     const PoliceView& view =
@@ -92,17 +165,19 @@ TEST_F(Police, SeeOnlyRobbersOnTheirFeetInsideTheCone) {
     EXPECT_EQ(view.GetViewPeopleObj(), near);
 }
 
+TEST_F(Police, WalkTheirBeatBackAndForthOncePlayHasBegun) {
+    const PoliceObj& officer = PutOfficer();
+    Open();
+    RunSeconds(0.5);
+    EXPECT_LT(glm::distance(Where(officer), Vec3(2, 0, -8)), 0.1f);
+    Play();
+    for (const float end : {-30.f, -8.f, -30.f})
+        ASSERT_TRUE(RunUntil([&] { return std::abs(Where(officer).z - end) < 0.6f; }, 15)) << end;
+}
+
 TEST_F(Police, MakeACarrierDropAPieceThatCanBeClaimedAgain) {
     BootyStruct& duck = Put(kDuck, {0, 0, -24});
-    const PoliceObj& officer = *PutObject("Police", R"(
-  template: level/Officer
-  overrides:
-    Path:
-      children:
-        - {name: A, position: [2, 0, -8], PoliceMovePoint: {}}
-        - {name: B, position: [2, 0, -30], PoliceMovePoint: {}}
-)")
-                                    .GetComponent<PoliceObj>();
+    const PoliceObj& officer = PutOfficer();
     Play();
     const Ref<PeopleObj> robber = Launch(1, Where(duck));
     ASSERT_TRUE(RunUntilLifted(duck));

@@ -4,6 +4,7 @@
 #include "playtest/VisibleUi.h"
 #include "ui/ScreenConstants.h"
 #include "ui/hud/UIBootyBubble.h"
+#include "ui/hud/UIBubbleController.h"
 #include "ui/hud/UIFinishAddMoney.h"
 #include "ui/hud/UIGameRunning.h"
 #include "ui/level/UIGameFinish_.h"
@@ -47,6 +48,21 @@ TEST_F(Hud, ShowsABubbleOverAPieceOnlyWhileItsCarriersAreTooWeak) {
     ASSERT_TRUE(RunUntilLifted(bench));
     RunFrames();
     EXPECT_FALSE(FindObjectOfType<UIBootyBubble>());
+}
+
+TEST_F(Hud, MoneyTextsRiseFromTheCarSideBySideAndGo) {
+    Play();
+    for (const double gold : {40, 1500})
+        Hub().m_bubbleController->AddMoney({.m_rewardItem = ObjItem(EItemId::Gold, gold)});
+    const std::vector<Ref<UIAddMoney>> texts = FindObjectsOfType<UIAddMoney>();
+    ASSERT_EQ(texts.size(), 2);
+    const Vec2 hold = Camera::Main()->WorldToScreenPoint(Hub().Car().GetThrowBootyPosition());
+    EXPECT_LT(glm::distance(Vec2(Where(*texts[0])), hold), 1);
+    EXPECT_GT(glm::distance(Vec2(Where(*texts[1])), hold), 50);
+    RunSeconds(0.5);
+    EXPECT_THAT(playtest::VisibleTexts(), testing::IsSupersetOf({"+40", "+1.5K"}));
+    RunSeconds(1);
+    EXPECT_FALSE(FindObjectOfType<UIAddMoney>());
 }
 
 TEST_F(Hud, CountersRunAfterTheirOwnItem) {

@@ -154,7 +154,9 @@ TEST_F(WholeGame, FeverSweepsItsLineAndEnds) {
 }
 
 TEST_F(WholeGame, ACrashIntoARoadBlockCostsItsShare) {
+    constexpr double kSavings = 1000;
     Open(kRoadBlockLevel, 10);
+    Player().m_bag.AddItem(EItemId::Gold, kSavings);
     Start();
     const Ref<RoadBlockRoot> block = Hub().m_roadBlockController->m_roadBlock;
     ASSERT_TRUE(block);
@@ -171,7 +173,7 @@ TEST_F(WholeGame, ACrashIntoARoadBlockCostsItsShare) {
     ASSERT_TRUE(RobUntil(offTheRoad, [&] { return block->m_beDestroy; }));
 
     ASSERT_GT(earned, 50);
-    EXPECT_NEAR(*kept, earned * (1 - Tuning(ETuning::CrashGoldShare)), 1);
+    EXPECT_NEAR(*kept, kSavings + earned * (1 - Tuning(ETuning::CrashGoldShare)), 1);
     const Vec3 crashedAt = Where(Hub().Car());
     m_hand.Wait(1);
     EXPECT_GT(GroundDistance(Where(Hub().Car()), crashedAt), 1);

@@ -1,7 +1,8 @@
 #include "ScreenTest.h"
 
 #include "gameplay/level/GameController.h"
-#include "ui/hud/UIItemTextEffect.h"
+#include "services/analytics/GameDataManager.h"
+#include "ui/hud/UIItem.h"
 #include "ui/level/ChapterIcon.h"
 #include "ui/level/UIGameFinish.h"
 #include "ui/level/UILevelItem.h"
@@ -45,6 +46,8 @@ TEST_F(BetweenLevels, AnUpgradeIsPaidForAndGreysWhatIsThenTooDear) {
     EXPECT_TRUE(Shows("Lv.2"));
     EXPECT_FALSE(CanUpgrade("upgradeSpeedButton"));
     EXPECT_TRUE(The<Image>("upgradeSpeedButton").GetMaterial());
+    const std::string report = Format("Gold, {0}, Upgrade, RobberCount_{1})", price, Player().m_tab.m_ROBBOR_COUNT->ID);
+    EXPECT_THAT(DesktopAnalyticsRecord().Lines(), testing::Contains(testing::EndsWith(report)).Times(1));
 }
 
 TEST_F(BetweenLevels, EveryStepOfATrackReadsTidilyAndTheLastSaysMax) {
@@ -131,6 +134,37 @@ TEST_F(ScreenTest, TheChapterStripMarksTheLevelAfterOneThatGrantsABoss) {
     add({2, 2}, 77);
     add({2, 3}, 0);
     EXPECT_EQ(ChapterStrip(levels, 2, 2), (std::vector<ChapterIconData>{{true, false}, {true, true}, {false, false}}));
+}
+
+TEST_F(ScreenTest, TheFirstTwoChaptersEndInABossMark) {
+    StartSystems();
+    for (const int chapter : {1, 2})
+        EXPECT_TRUE(ChapterStrip(DICT_LEVEL::Para(), chapter, 1).back().m_hasEvent_Boss) << chapter;
+}
+
+TEST_F(ScreenTest, AnItemShowsItsCountAndTurnsGreyAsAWhole) {
+    Show(R"(
+      - name: Item
+        UIItem: {icon: Icon, countTx: Count, gray: materials/Gray}
+        children: [{template: ui/Icon, name: Icon}, {template: ui/Label, name: Count}]
+)");
+    UIItem& item = The<UIItem>("Item");
+    item.UpdateCount(ObjItem(EItemId::Gold, 12500));
+    EXPECT_TRUE(Shows("12.5K"));
+    for (const bool grey : {true, false}) {
+        item.SetUIGray(grey);
+        EXPECT_EQ(static_cast<bool>(The<Image>("Icon").GetMaterial()), grey);
+        EXPECT_EQ(static_cast<bool>(The<Label>("Count").GetMaterial()), grey);
+    }
+}
+
+TEST_F(ScreenTest, TheBagAndTheNewLevelPopupOpenAndClose) {
+    StartSystems();
+    for (const EPopoutType type : {EPopoutType::Bag, EPopoutType::UnlockNewBooty}) {
+        OpenPopup(type);
+        Press("closeButton");
+        EXPECT_THAT(playtest::VisibleTexts(), testing::IsEmpty());
+    }
 }
 
 TEST_F(ScreenTest, TheTextEffectDrawsShadowThenOutlineBehindTheGlyphs) {

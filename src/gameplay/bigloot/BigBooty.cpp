@@ -23,6 +23,10 @@ void AddWithPrerequisites(Ref<BootyStruct> booty, Pieces& members) {
         AddWithPrerequisites(prerequisite, members);
 }
 
+bool HasPreBootyStructCanUse(const Ref<BootyStruct>& booty) {
+    return booty && (booty->CanJoinPeople() || std::ranges::any_of(booty->m_preBootys, HasPreBootyStructCanUse));
+}
+
 /// Adds the piece if a robber can join it, and otherwise whatever can be taken off it.
 void FindEmptyBootyPart(Ref<BootyStruct> booty, Pieces& found) {
     if (!booty)
@@ -118,7 +122,7 @@ bool BigBooty::CanJoinBoss(const CarryForce& carryForce) const {
 }
 
 bool BigBooty::CanJoinPeople(const CarryForce&) const {
-    return m_isUnlock.m_isUnlock && !HasBoss() && !JoinableMembers().empty();
+    return m_isUnlock.m_isUnlock && !HasBoss() && std::ranges::any_of(m_bootyStructs, HasPreBootyStructCanUse);
 }
 
 JoinBootyStructResult BigBooty::PeopleJoinToBooty(const CarryForce& carryForce) {

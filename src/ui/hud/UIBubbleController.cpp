@@ -10,6 +10,14 @@
 #include "ui/hud/UIFollow3DBase.h"
 
 namespace game {
+namespace {
+
+/// In canvas units from the car, the preferred one first.
+constexpr std::array kLanes{0.f, -230.f, 230.f};
+/// In this time a text rises by its own height.
+constexpr double kLaneSeconds = 0.2;
+
+} // namespace
 
 void UIAddMoney::CreationStep() {
     m_animator->m_onAnim1Finish = [text = Ref<GameObject>(Owner())] { Destroy(text); };
@@ -27,6 +35,17 @@ void UIAddMoney::SetPosition(const BootyRewardItem& item) {
 
 void UIBubbleController::InitSelf() {
     VE3Zuduze::DestroyChildren(m_addMoneyParent);
+}
+
+void UIBubbleController::AddMoney(const BootyRewardItem& item) {
+    const Ref<UIAddMoney> text = Instantiate(m_addMoneyPrefab, m_addMoneyParent);
+    text->SetPosition(item);
+
+    const auto wait = [](double freeAt) { return std::max(0.0, freeAt - Time::Now()); };
+    const auto lane = std::ranges::min_element(m_laneFreeAt, {}, wait);
+    *lane = Time::Now() + kLaneSeconds;
+    RectTransform& rect = RectTransform::Of(text->Owner());
+    rect.SetAnchoredPosition(rect.AnchoredPosition() + Vec2(kLanes[lane - m_laneFreeAt.begin()], 0));
 }
 
 } // namespace game

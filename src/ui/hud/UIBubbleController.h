@@ -28,11 +28,13 @@ private:
 class UIBubbleController final : public Component, public IInitSelf {
 public:
     void InitSelf() override;
-    void AddMoney(const BootyRewardItem& item) { Instantiate(m_addMoneyPrefab, m_addMoneyParent)->SetPosition(item); }
+    /// Texts that follow each other closely rise side by side, so that each stays readable.
+    void AddMoney(const BootyRewardItem& item);
 
 private:
     Ref<Transform> m_addMoneyParent;
     Ref<UIAddMoney> m_addMoneyPrefab;
+    std::array<double, 3> m_laneFreeAt{};
 
     AUTHORED_FIELDS(UIBubbleController, Component, m_addMoneyParent, m_addMoneyPrefab)
 };

@@ -1,7 +1,6 @@
 #include "ui/hud/UIItem.h"
 
 #include "framework/helpers/VE3Zuduze.h"
-#include "player/ObjItem.h"
 
 namespace game {
 

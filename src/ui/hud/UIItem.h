@@ -2,12 +2,11 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "player/ObjItem.h"
 #include "ui/hud/UIItemTextEffect.h"
 #include "ui/popups/UIBase.h"
 
 namespace game {
-
-class ObjItem;
 
 /// An item's icon with its count.
 class UIItem final : public UIBase {
@@ -19,6 +18,7 @@ public:
 private:
     void OnCreated() override;
 
+    std::optional<ObjItem> m_data;
     Ref<Image> m_icon;
     Ref<Label> m_countTx;
     Ref<Label> m_nameTx;

@@ -18,12 +18,6 @@ int ColumnOf(EShopPageType page) {
     return page == EShopPageType::Boss ? 2 : page == EShopPageType::Car ? 1 : 0;
 }
 
-void MarkOpen(const ShopPage& page, bool open) {
-    for (const Ref<UIPopoutShopTabBtn>& tab : page.m_tabToggle)
-        open ? tab->OnSelect() : tab->OnCancelSelect();
-    SetOwnerActive(page.m_shopModelParent, open);
-}
-
 } // namespace
 
 Ref<Popout_Shop> Popout_Shop::Instance() {
@@ -44,7 +38,8 @@ void Popout_Shop::CreationStep() {
 
 void Popout_Shop::WireNavigation() {
     for (const EShopPageType type : kPages) {
-        for (const Ref<UIPopoutShopTabBtn>& tab : Page(type)->m_tabToggle)
+        const ShopPage page = *Page(type);
+        for (const Ref<UIPopoutShopTabBtn>& tab : page.tabs)
             WhenClicked(tab->m_btn, this, [this, type] { ShowPage(type); });
     }
     WhenClicked(m_preBtn, this, [this] { TurnPage(-1); });
@@ -55,8 +50,9 @@ void Popout_Shop::OnStartShowPopout(const IEvent&) {
     Vibrate(EScreenConstant::ShakeAtShop);
     m_diamond->InitSelf();
     Init_CreateMoneyShopItem();
-    for (const EShopPageType type : kPages)
-        Init_CreateShopItems(type);
+    Init_CreateBuffShopItem();
+    Init_CreateCarShopItem();
+    Init_CreateShowBossShopItem();
     m_width = m_scrollViewTf->Size().x;
     m_y = m_scrollViewTf->Size().y / 2;
     ShowPage(EShopPageType::Buff);
@@ -64,35 +60,46 @@ void Popout_Shop::OnStartShowPopout(const IEvent&) {
 }
 
 void Popout_Shop::Init_CreateMoneyShopItem() {
+    m_moneyItems.clear();
     VE3Zuduze::DestroyChildren(m_diamondShopItemParent);
     for (const SHOP_MONEY_DATA& row : DICT_SHOP_MONEY::Para())
-        Instantiate(m_shopItemMoneyPrefab, m_diamondShopItemParent)->Init(&row);
+        m_moneyItems.emplace_back(Instantiate(m_shopItemMoneyPrefab, m_diamondShopItemParent))->Init(&row);
 }
 
-void Popout_Shop::Init_CreateShopItems(EShopPageType type) {
-    ShopPage& page = *Page(type);
-    page.m_items.clear();
-    VE3Zuduze::DestroyChildren(page.m_shopItemParent);
+void Popout_Shop::FillPage(EShopPageType type) {
+    const ShopPage page = *Page(type);
+    page.tiles.clear();
+    VE3Zuduze::DestroyChildren(page.tileParent);
     for (const SHOP_DIAMOND_DATA& row : DICT_SHOP_DIAMOND::Para()) {
-        if (PageOf(row) != type)
-            continue;
-        page.m_items.push_back(Instantiate(page.m_shopItemPrefab, page.m_shopItemParent));
-        page.m_items.back()->Init(&row);
+        if (PageOf(row) == type)
+            page.tiles.emplace_back(Instantiate(page.tilePrefab, page.tileParent))->Init(&row);
     }
 }
 
-ShopPage* Popout_Shop::Page(EShopPageType type) {
+std::optional<Popout_Shop::ShopPage> Popout_Shop::Page(EShopPageType type) {
     switch (type) {
-    case EShopPageType::Buff: return &m_buffPage;
-    case EShopPageType::Car: return &m_carPage;
-    case EShopPageType::Boss: return &m_bossPage;
-    default: return nullptr;
+    case EShopPageType::Buff:
+        return ShopPage{m_buffTabToggle, m_buffShopItemParent, m_shopItemBuffPrefab, m_buffItems,
+                        m_shopModel_buffParent};
+    case EShopPageType::Car:
+        return ShopPage{m_carTabToggle, m_carShopItemParent, m_shopItemCarPrefab, m_carItems, m_shopModel_carParent};
+    case EShopPageType::Boss:
+        return ShopPage{m_bossTabToggle, m_bossShopItemParent, m_shopItemBossPrefab, m_bossItems,
+                        m_shopModel_bossParent};
+    default: return std::nullopt;
     }
+}
+
+void Popout_Shop::MarkOpen(EShopPageType type, bool open) {
+    const ShopPage page = *Page(type);
+    for (const Ref<UIPopoutShopTabBtn>& tab : page.tabs)
+        open ? tab->OnSelect() : tab->OnCancelSelect();
+    SetOwnerActive(page.stand, open);
 }
 
 Ref<Transform> Popout_Shop::PreviewParent() {
-    const ShopPage* page = Page(m_shopPageType);
-    return page ? page->m_shopModelParent : nullptr;
+    const std::optional<ShopPage> page = Page(m_shopPageType);
+    return page ? page->stand : nullptr;
 }
 
 void Popout_Shop::TurnPage(int step) {
@@ -104,9 +111,9 @@ void Popout_Shop::ShowPage(EShopPageType pageType) {
         return;
     m_targetPosition = {-m_width * (ColumnOf(pageType) + 0.5f), m_y, 0};
     for (const EShopPageType type : kPages)
-        MarkOpen(*Page(type), type == pageType);
-    if (const ShopPage* page = Page(pageType); page && !page->m_items.empty())
-        SelectShopItem(page->m_items.front());
+        MarkOpen(type, type == pageType);
+    if (const std::optional<ShopPage> page = Page(pageType); page && !page->tiles.empty())
+        SelectShopItem(page->tiles.front());
     SetOwnerActive(m_preBtn, ColumnOf(pageType) > 0);
     SetOwnerActive(m_nextBtn, pageType != EShopPageType::Boss);
 }

@@ -19,16 +19,6 @@ public:
     AUTHORED_FIELDS(UIPopoutShopTabBtn, Component, m_btn, m_selectObj)
 };
 
-/// What belongs to one of the three pages that lie side by side.
-struct ShopPage {
-    std::vector<Ref<UIPopoutShopTabBtn>> m_tabToggle;
-    Ref<Transform> m_shopItemParent;
-    Ref<UIShopItem_Goods> m_shopItemPrefab;
-    Ref<Transform> m_shopModelParent;
-    std::vector<Ref<UIShopItem_Goods>> m_items;
-};
-BOOST_DESCRIBE_STRUCT(ShopPage, (), (m_tabToggle, m_shopItemParent, m_shopItemPrefab, m_shopModelParent))
-
 /// Sells buffs, cars and bosses for diamonds, and hands out diamonds. One button buys or equips what is selected.
 class Popout_Shop final : public PopoutBase {
 public:
@@ -49,16 +39,32 @@ public:
     Ref<Transform> PreviewParent();
 
 private:
+    using Tabs = std::vector<Ref<UIPopoutShopTabBtn>>;
+    using Tiles = std::vector<Ref<UIShopItem_Goods>>;
+
+    /// The fields that belong to one of the three pages, which lie side by side.
+    struct ShopPage {
+        const Tabs& tabs;
+        Ref<Transform> tileParent;
+        Ref<UIShopItem_Goods> tilePrefab;
+        Tiles& tiles;
+        Ref<Transform> stand;
+    };
+
     EventMap GetUIEventMap() override;
     void OnStartShowPopout(const IEvent& evt) override;
     bool UpdateItemCount(const IEvent& evt);
 
-    /// Null for a type that is no page.
-    ShopPage* Page(EShopPageType type);
+    /// Nothing for a type that is no page.
+    std::optional<ShopPage> Page(EShopPageType type);
+    void MarkOpen(EShopPageType type, bool open);
     void WireNavigation();
     void TurnPage(int step);
     void Init_CreateMoneyShopItem();
-    void Init_CreateShopItems(EShopPageType type);
+    void Init_CreateBuffShopItem() { FillPage(EShopPageType::Buff); }
+    void Init_CreateCarShopItem() { FillPage(EShopPageType::Car); }
+    void Init_CreateShowBossShopItem() { FillPage(EShopPageType::Boss); }
+    void FillPage(EShopPageType type);
 
     Ref<UIShopItem_Money> SelectedPack() const { return m_currentSelect.As<UIShopItem_Money>(); }
     Ref<UIShopItem_Goods> SelectedGoods() const { return m_currentSelect.As<UIShopItem_Goods>(); }
@@ -71,11 +77,35 @@ private:
     void BuyOrEquip(UIShopItem_Equipment& equipment);
     void GrantFreeDiamonds();
 
+    /// The packs lie below the pages and are always in view, so the template gives them no tab and no stand.
+    Tabs m_diamondTabToggle;
+    Ref<GameObject> m_diamondPage;
     Ref<Transform> m_diamondShopItemParent;
     Ref<UIShopItem_Money> m_shopItemMoneyPrefab;
-    ShopPage m_buffPage;
-    ShopPage m_carPage;
-    ShopPage m_bossPage;
+    std::vector<Ref<UIShopItem_Money>> m_moneyItems;
+    Ref<Transform> m_shopModel_diamondParent;
+
+    Tabs m_buffTabToggle;
+    Ref<GameObject> m_buffPage;
+    Ref<Transform> m_buffShopItemParent;
+    Ref<UIShopItem_Buff> m_shopItemBuffPrefab;
+    Tiles m_buffItems;
+    Ref<Transform> m_shopModel_buffParent;
+
+    Tabs m_carTabToggle;
+    Ref<GameObject> m_carPage;
+    Ref<Transform> m_carShopItemParent;
+    Ref<UIShopItem_Car> m_shopItemCarPrefab;
+    Tiles m_carItems;
+    Ref<Transform> m_shopModel_carParent;
+
+    Tabs m_bossTabToggle;
+    Ref<GameObject> m_bossPage;
+    Ref<Transform> m_bossShopItemParent;
+    Ref<UIShopItem_Boss> m_shopItemBossPrefab;
+    Tiles m_bossItems;
+    Ref<Transform> m_shopModel_bossParent;
+
     EShopPageType m_shopPageType = EShopPageType::None;
 
     Ref<Button> m_preBtn;
@@ -107,11 +137,14 @@ private:
     Ref<Label> m_watchAdAddDiamondTx;
     Ref<UIResourcesItem> m_diamond;
 
-    AUTHORED_FIELDS(Popout_Shop, PopoutBase, m_diamondShopItemParent, m_shopItemMoneyPrefab, m_buffPage, m_carPage,
-                    m_bossPage, m_preBtn, m_nextBtn, m_content, m_scrollViewTf, m_scrollLerpSpeed, m_shopModel,
-                    m_shopModel_Anim, m_nameTx, m_descTx, m_buyButton, m_buyDiamondObj, m_moneyTx, m_buyGameObj,
-                    m_buyText, m_boughtGameObj, m_boughtText, m_usingObj, m_usingText, m_watchAd, m_watchAdAddDiamondTx,
-                    m_diamond)
+    AUTHORED_FIELDS(Popout_Shop, PopoutBase, m_diamondTabToggle, m_diamondPage, m_diamondShopItemParent,
+                    m_shopItemMoneyPrefab, m_shopModel_diamondParent, m_buffTabToggle, m_buffPage, m_buffShopItemParent,
+                    m_shopItemBuffPrefab, m_shopModel_buffParent, m_carTabToggle, m_carPage, m_carShopItemParent,
+                    m_shopItemCarPrefab, m_shopModel_carParent, m_bossTabToggle, m_bossPage, m_bossShopItemParent,
+                    m_shopItemBossPrefab, m_shopModel_bossParent, m_preBtn, m_nextBtn, m_content, m_scrollViewTf,
+                    m_scrollLerpSpeed, m_shopModel, m_shopModel_Anim, m_nameTx, m_descTx, m_buyButton, m_buyDiamondObj,
+                    m_moneyTx, m_buyGameObj, m_buyText, m_boughtGameObj, m_boughtText, m_usingObj, m_usingText,
+                    m_watchAd, m_watchAdAddDiamondTx, m_diamond)
 };
 
 } // namespace game

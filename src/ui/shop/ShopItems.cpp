@@ -146,21 +146,30 @@ bool UIShopItem_Equipment::Bought() const {
     return m_shopItemState == EShopItemStateType::Bought || m_shopItemState == EShopItemStateType::Using;
 }
 
+void UIShopItem_Car::Init(const SHOP_DIAMOND_DATA* data) {
+    m_CAR = data ? CarOf(data->COMMODITY[0]) : nullptr;
+    UIShopItem_Goods::Init(data);
+}
+
 EventMap UIShopItem_Car::GetUIEventMap() {
     const GameEventHandle refresh{this, &UIShopItem_Car::OnChange};
     return {{EEventType::ChangeUsingCarId, refresh}, {EEventType::UpdateItemCount, refresh}};
 }
 
 bool UIShopItem_Car::IsInUse() const {
-    const CAR_DATA* car = CarOf(ItemId());
-    return car && car->ID == GameSaver::Instance().Recoder.m_playerUseItem.m_carId;
+    return m_CAR && m_CAR->ID == GameSaver::Instance().Recoder.m_playerUseItem.m_carId;
 }
 
 void UIShopItem_Car::Equip() {
-    if (const CAR_DATA* car = CarOf(ItemId())) {
-        GameSaver::Instance().Recoder.m_playerUseItem.SetCarId(car->ID);
+    if (m_CAR) {
+        GameSaver::Instance().Recoder.m_playerUseItem.SetCarId(m_CAR->ID);
         GameSystem::EventMgr()->TriggerEvent(ChangeUsingCarId());
     }
+}
+
+void UIShopItem_Boss::Init(const SHOP_DIAMOND_DATA* data) {
+    m_BOSS = data ? BossOf(data->COMMODITY[0]) : nullptr;
+    UIShopItem_Goods::Init(data);
 }
 
 EventMap UIShopItem_Boss::GetUIEventMap() {
@@ -169,13 +178,12 @@ EventMap UIShopItem_Boss::GetUIEventMap() {
 }
 
 bool UIShopItem_Boss::IsInUse() const {
-    const BOSS_DATA* boss = BossOf(ItemId());
-    return boss && boss->ID == GameSaver::Instance().Recoder.m_playerUseBoss.m_bossId;
+    return m_BOSS && m_BOSS->ID == GameSaver::Instance().Recoder.m_playerUseBoss.m_bossId;
 }
 
 void UIShopItem_Boss::Equip() {
-    if (const BOSS_DATA* boss = BossOf(ItemId())) {
-        GameSaver::Instance().Recoder.m_playerUseBoss.SetBossId(boss->ID);
+    if (m_BOSS) {
+        GameSaver::Instance().Recoder.m_playerUseBoss.SetBossId(m_BOSS->ID);
         GameSystem::EventMgr()->TriggerEvent(ChangeUsingBossId());
     }
 }

@@ -128,20 +128,26 @@ private:
 
 class UIShopItem_Car final : public UIShopItem_Equipment {
 public:
+    void Init(const SHOP_DIAMOND_DATA* data) override;
     void Equip() override;
 
 private:
     EventMap GetUIEventMap() override;
     bool IsInUse() const override;
+
+    const CAR_DATA* m_CAR = nullptr;
 };
 
 class UIShopItem_Boss final : public UIShopItem_Equipment {
 public:
+    void Init(const SHOP_DIAMOND_DATA* data) override;
     void Equip() override;
 
 private:
     EventMap GetUIEventMap() override;
     bool IsInUse() const override;
+
+    const BOSS_DATA* m_BOSS = nullptr;
 };
 
 } // namespace game
