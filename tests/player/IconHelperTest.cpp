@@ -1,6 +1,9 @@
 #include "player/IconHelper.h"
 
+#include "data/Lookups.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
+#include "foundation/resources/AssetBundleManager.h"
 #include "support/EngineTest.h"
 
 namespace game {
@@ -22,6 +25,19 @@ TEST_F(Icons, AnIdKeepsItsFirstIcon) {
     IconHelper::AddIconData(2010001, "other", "Elsewhere");
     EXPECT_EQ(IconHelper::GetIcon(2010001), gold);
     EXPECT_THAT(Logged(), HasSubstr("icon:other,atlas:Elsewhere\n数据2,id:2010001,icon:" + gold->m_icon));
+}
+
+TEST_F(Icons, EveryRowIsShownFromItsBundledAtlas) {
+    const auto image = LoadObjects("[{name: _AppObject, RectTransform: {}, Image: {}}]")->GetComponent<Image>();
+    ASSERT_TRUE(AssetBundleManager::Instance().LoadAssetBundleConfig());
+    IconHelper::Init();
+    for (const CONSTANT_ICON_DATA& row : DICT_CONSTANT_ICON::Para()) {
+        IconHelper::LoadSprite(image, row.ID);
+        IconHelper::LoadSprite(image, 0);
+        IconHelper::LoadSprite(image, 8);
+        EXPECT_THAT(image->GetSprite()->Name(), testing::StartsWith(row.SPRITE));
+    }
+    EXPECT_EQ(Log::ErrorCount(), 0);
 }
 
 TEST_F(Icons, ATargetChangesOnlyForAnotherSpriteThatLoads) {

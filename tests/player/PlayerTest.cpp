@@ -91,6 +91,9 @@ TEST_F(PlayerTest, ALevelOpensAtExactlyTheThresholdOfTheOneBefore) {
     levels.SetNotNew();
     EXPECT_EQ(levels.CheckCanUnlock().m_newLevel, levels.GetLevelData(kSecondLevelId)) << "a replay gives it again";
     EXPECT_FALSE(levels.HasNewLevel());
+
+    first.m_isUnlock = false;
+    EXPECT_TRUE(first.CheckCanUnlockSelf()) << "no level leads to it";
 }
 
 TEST_F(PlayerTest, LoadingRepairsWhatTheTablesNoLongerHave) {
@@ -148,9 +151,19 @@ TEST_F(PlayerTest, ATrackGainsWhatItPromisesUpToItsLastStep) {
         ASSERT_TRUE(tab.RobborCount_Upgrade().m_result);
         EXPECT_EQ(tab.GetRobborCount(), promised);
     }
-    EXPECT_EQ(tab.GetRobborCount(), 40);
+    EXPECT_EQ(tab.m_tab1Id, DICT_LEVEL_TAB_ROBBER_COUNT::Para().Entries().back().Key);
     EXPECT_EQ(tab.RobborCount_UpgradeAddValue(), 0);
     EXPECT_FALSE(tab.RobborCount_Upgrade().m_result);
+}
+
+TEST_F(PlayerTest, TheFeverTutorialIsDueOnlyOnce) {
+    ObjFever& fever = Player().m_fever;
+    fever.CompleteFeverGuide();
+    fever.OpenFeverFun();
+    EXPECT_FALSE(fever.m_feverGuide);
+    fever.CompleteFeverGuide();
+    fever.OpenFeverFun();
+    EXPECT_TRUE(fever.m_feverGuide);
 }
 
 TEST_F(PlayerTest, TheEntryTypeFollowsTheCalendar) {

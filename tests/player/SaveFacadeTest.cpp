@@ -1,3 +1,4 @@
+#include "engine/host/DesktopHost.h"
 #include "player/save/SaveGameZK3.h"
 #include "support/EngineTest.h"
 
@@ -19,6 +20,7 @@ using SaveFacade = support::EngineTest;
 
 TEST_F(SaveFacade, AnEncipheredRecordOpensOnlyWithItsPassword) {
     const Note note{"buried under the \"pier\" 码头"};
+    SaveGameZK3::Settings().Encoder = std::make_shared<SaveGameAesEncoder>(100);
     for (const ESaveEncoding encoding : {ESaveEncoding::Utf8, ESaveEncoding::Utf16}) {
         SaveGameZK3::Save("Note", note, {.encode = true, .encoding = encoding});
         EXPECT_THAT(*engine::Files::Read(DataFolder() / "Note"), Not(HasSubstr("{")));
@@ -27,6 +29,24 @@ TEST_F(SaveFacade, AnEncipheredRecordOpensOnlyWithItsPassword) {
                   std::nullopt);
     }
     EXPECT_ANY_THROW(SaveGameZK3::Save("Note", note, {.encode = true, .password = ""}));
+}
+
+TEST_F(SaveFacade, AHostWithoutFilesKeepsRecordsInItsPreferences) {
+    struct HostWithoutFiles : engine::DesktopHost {
+        using DesktopHost::DesktopHost;
+        bool HasFiles() const override { return false; }
+    };
+    engine::Host::Install(std::make_unique<HostWithoutFiles>(DataFolder()));
+    SaveGameZK3::Save("A", Note{"码头"});
+    SaveGameZK3::Save("B", Note{});
+    EXPECT_FALSE(std::filesystem::exists(DataFolder() / "A"));
+    EXPECT_EQ(SaveGameZK3::Load<Note>("A"), Note{"码头"});
+
+    SaveGameZK3::Delete("A");
+    EXPECT_FALSE(SaveGameZK3::Exists("A"));
+    EXPECT_TRUE(SaveGameZK3::Exists("B"));
+    SaveGameZK3::DeleteAll();
+    EXPECT_FALSE(SaveGameZK3::Exists("B"));
 }
 
 TEST_F(SaveFacade, TellsTheCallbackAndThenTheSubscribers) {

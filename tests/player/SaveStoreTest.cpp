@@ -2,6 +2,7 @@
 #include "PlayerTest.h"
 #include "engine/Engine.h"
 #include "engine/assets/Resources.h"
+#include "player/save/GameSaverConstant.h"
 #include "player/save/GameSaverStorage.h"
 
 #include <fmt/format.h>
@@ -49,26 +50,38 @@ protected:
             Put(name, bytes);
     }
 
-    enum EOutcome { kUndisturbed, kFailureReported, kFailureUnreported };
+    /// False when the save made fewer calls than that. The player hears of a failure unless only the backup is hit.
+    bool SaveAndFail(int callsBefore) {
+        m_tips.clear();
+        const size_t loggedBefore = Logged().size();
+        FileFaults::Arm(EFault::Fail, callsBefore);
+        GameSaver::Instance().Save();
+        FileFaults::Disarm();
+        const bool backupFailed = Logged().find("保存备份存档失败", loggedBefore) != std::string::npos;
+        EXPECT_EQ(m_tips.size() + backupFailed, FileFaults::HasStruck());
+        return FileFaults::HasStruck();
+    }
 
-    /// Plays one run in a process of its own: loads, earns 100 gold and saves with a fault armed.
-    int RunWithFault(EFault fault, int callsBefore) {
+    /// Likewise, but in a process of its own.
+    bool SaveAndDie(int callsBefore) {
         if (fork() == 0) {
-            GameSaver::Instance().Load();
-            Bag().AddItem(EItemId::Gold, 100);
-            FileFaults::Arm(fault, callsBefore);
+            FileFaults::Arm(EFault::Die, callsBefore);
             GameSaver::Instance().Save();
-            const bool reported = m_tips.size() == 1 || Logged().find("保存备份存档失败") != std::string::npos;
-            _exit(!FileFaults::HasStruck() ? kUndisturbed : reported ? kFailureReported : kFailureUnreported);
+            _exit(0);
         }
         int status = 0;
         wait(&status);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        EXPECT_TRUE(WIFEXITED(status));
+        return WEXITSTATUS(status) == FileFaults::kDied;
     }
 };
 
 TEST_F(SaveStore, AFaultAtAnyFileOperationLeavesTheOldProgressOrTheNew) {
     const std::string good = SaveWithGold("50");
+    Put(kMain, good);
+    GameSaver::Instance().Load();
+    Bag().AddItem(EItemId::Gold, 100);
+
     const std::map<const char*, std::string> starts[] = {
         {{kMain, good}, {kBackup, good}}, {{kMain, good}}, {{kBackup, good}}, {{kMain, "{"}, {kBackup, good}}};
     for (const auto& start : starts) {
@@ -77,17 +90,28 @@ TEST_F(SaveStore, AFaultAtAnyFileOperationLeavesTheOldProgressOrTheNew) {
             for (;; ++calls) {
                 SCOPED_TRACE(fmt::format("start {}, fault {}, call {}", &start - starts, int(fault), calls));
                 StartFrom(start);
-                const int outcome = RunWithFault(fault, calls);
-                if (outcome == kUndisturbed)
+                ASSERT_EQ(LoadedGold(), 50);
+                if (!(fault == EFault::Die ? SaveAndDie(calls) : SaveAndFail(calls)))
                     break;
-                ASSERT_EQ(outcome, fault == EFault::Die ? FileFaults::kDied : kFailureReported);
                 ASSERT_THAT(LoadedGold(), AnyOf(50, 150));
             }
-            EXPECT_GE(calls, 12) << "two files, each written, synced, closed and renamed, and the folder synced";
+            EXPECT_GE(calls, 16) << "eight for each file";
             EXPECT_EQ(LoadedGold(), 150);
             EXPECT_EQ(Get(kMain), Get(kBackup));
         }
     }
+}
+
+// No test can cut the power, so this one holds the order that makes a cut harmless.
+TEST_F(SaveStore, EachFileIsOnTheDiskBeforeItTakesItsPlace) {
+    GameSaver::Instance().Load();
+    SaveAndFail(INT_MAX);
+    std::vector<std::string> calls = FileFaults::Calls();
+    std::erase_if(calls, [](const std::string& call) { return call.starts_with("open") || call.starts_with("close"); });
+    const std::string syncFolder = "fsync " + DataFolder().filename().string();
+    EXPECT_THAT(calls, ElementsAre("write SaveData_1.tmp", "fsync SaveData_1.tmp", "rename SaveData_1", syncFolder,
+                                   "write SaveData_1_BackUp.tmp", "fsync SaveData_1_BackUp.tmp",
+                                   "rename SaveData_1_BackUp", syncFolder));
 }
 
 TEST_F(SaveStore, WritesExactlyTheFormatThatItReads) {
@@ -174,10 +198,10 @@ TEST_F(SaveStore, KeepsFilesThatItCouldNotRead) {
     EXPECT_NE(GameSaverStorage::Load().m_time.m_exitTimeStamp, 0);
 }
 
-TEST_F(SaveStore, ANumberThatCouldNotBeReadBackFailsTheSave) {
+TEST_F(SaveStore, OnlyNumbersThatReadBackAreSaved) {
     StartFrom({{kMain, SaveWithGold("50")}});
     GameSaver::Instance().Load();
-    for (const double count : {HUGE_VAL, std::nan(""), std::numeric_limits<double>::max()}) {
+    for (const double count : {HUGE_VAL, std::nan("")}) {
         m_tips.clear();
         Bag().m_items[0].Count = count;
         GameSaver::Instance().Save();
@@ -185,6 +209,17 @@ TEST_F(SaveStore, ANumberThatCouldNotBeReadBackFailsTheSave) {
         EXPECT_EQ(LoadedGold(), 50);
         EXPECT_EQ(Get(kBackup), std::nullopt);
     }
+    Bag().m_items[0].Count = std::numeric_limits<double>::max(); // Its first 15 digits round up to infinity.
+    GameSaver::Instance().Save();
+    EXPECT_GT(LoadedGold(), 1e308);
+}
+
+TEST_F(SaveStore, LoadingDeletesRetiredSaves) {
+    GameSaverConstant::m_oldSaveDataName = {"Old"};
+    StartFrom({{kMain, SaveWithGold("50")}, {"Old", ""}, {"Old_backup", ""}});
+    EXPECT_EQ(LoadedGold(), 50);
+    EXPECT_EQ(Get("Old"), std::nullopt);
+    EXPECT_EQ(Get("Old_backup"), std::nullopt);
 }
 
 TEST_F(SaveStore, SavesNothingBeforeALoadOrAfterOneThatFailed) {

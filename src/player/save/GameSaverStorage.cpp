@@ -30,7 +30,7 @@ void SetUpOnce() {
     [[maybe_unused]] static const bool configured = (ConfigureFacade(), true);
 }
 
-/// The files of which loading made nothing, whether or not they exist, and that have not been written since.
+/// The files of which the last load made nothing, whether or not they exist, and that have not been written since.
 std::set<std::string>& Unread() {
     static std::set<std::string> identifiers;
     return identifiers;
@@ -77,6 +77,7 @@ void DeleteRetiredSaves() {
 Storage_Player GameSaverStorage::Load() {
     SetUpOnce();
     DeleteRetiredSaves();
+    Unread().clear();
     Debugger::Log("加载存档---------");
     if (const auto main = Read(GameSaverConstant::g_identifier, "加载主存档失败:{0}")) {
         Debugger::Log("加载主存档成功");

@@ -17,8 +17,14 @@ public:
 /// or a changed byte is noticed; an empty password is refused.
 class SaveGameAesEncoder final : public ISaveGameEncoder {
 public:
+    /// A text opens only with the number of rounds that it was enciphered with.
+    explicit SaveGameAesEncoder(int stretchRounds = 100'000) : m_stretchRounds(stretchRounds) {}
+
     std::string Encode(std::string_view text, std::string_view password) const override;
     std::string Decode(std::string_view text, std::string_view password) const override;
+
+private:
+    int m_stretchRounds;
 };
 
 } // namespace game

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace game {
@@ -16,9 +17,9 @@ using engine::Value;
 constexpr double kLargestReal = 1.79769313486231E+308;
 
 std::string RealToJson(double number) {
-    if (!(std::abs(number) <= kLargestReal))
+    if (!std::isfinite(number))
         throw std::range_error(fmt::format("{} cannot be saved", number));
-    const std::string text = fmt::format("{:.15G}", number);
+    const std::string text = fmt::format("{:.15G}", std::clamp(number, -kLargestReal, kLargestReal));
     return text.find_first_of(".E") == std::string::npos ? text + ".0" : text;
 }
 

@@ -12,8 +12,8 @@ public:
     virtual engine::Value Deserialize(std::string_view text) const = 0;
 };
 
-/// Compact JSON. A real number has up to 15 digits and always looks like one: 150.0, 0.1, 1E+15. One that would not
-/// read back as finite is refused.
+/// Compact JSON. A real number has up to 15 digits and always looks like one: 150.0, 0.1, 1E+15. One that is not
+/// finite is refused.
 class SaveGameJsonSerializer final : public ISaveGameSerializer {
 public:
     std::string Serialize(const engine::Value& tree) const override;

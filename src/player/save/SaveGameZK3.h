@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 
 namespace game {
@@ -32,6 +33,31 @@ struct SaveNotice {
     const SaveOptions& options; ///< With every setting filled in.
 };
 
+/// An `engine::Event` whose listeners may be added and removed from any thread.
+class SaveEvent {
+public:
+    template <class... Listener>
+    void Add(Listener... listener) {
+        const std::lock_guard lock(m_mutex);
+        m_event.Add(std::move(listener)...);
+    }
+
+    template <class... Listener>
+    void Remove(Listener... listener) {
+        const std::lock_guard lock(m_mutex);
+        m_event.Remove(listener...);
+    }
+
+    void Raise(const SaveNotice& notice) {
+        const std::lock_guard lock(m_mutex);
+        m_event.Raise(notice);
+    }
+
+private:
+    std::recursive_mutex m_mutex; ///< A listener may itself add or remove one.
+    engine::Event<const SaveNotice&> m_event;
+};
+
 /// Keeps described records by name. An identifier is a path below the save folder, or a full path.
 class SaveGameZK3 {
 public:
@@ -46,8 +72,8 @@ public:
         /// After every save or load the callback is told, then the subscribers.
         std::function<void(const SaveNotice&)> SaveCallback;
         std::function<void(const SaveNotice&)> LoadCallback;
-        engine::Event<const SaveNotice&> OnSaved;
-        engine::Event<const SaveNotice&> OnLoaded;
+        SaveEvent OnSaved;
+        SaveEvent OnLoaded;
     };
 
     static Config& Settings();
