@@ -3,6 +3,7 @@
 #include "data/Lookups.h"
 #include "foundation/resources/ObjectManager.h"
 #include "gameplay/camera/CameraRoot.h"
+#include "ui/level/UIGameFinish.h"
 
 namespace game {
 
@@ -75,6 +76,7 @@ void LevelTest::Open() {
 
 void LevelTest::Play() {
     Open();
+    Hub().m_uiGameStart->Hide();
     Hub().m_cameraRoot->m_stateData.ChangeState(ECameraStateType::StartAnim);
     ASSERT_TRUE(RunUntil([] { return Phase() == EGamePhaseState::Gaming; })) << Logged();
 }

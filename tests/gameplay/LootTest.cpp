@@ -87,6 +87,28 @@ TEST_F(Loot, IsNotBlockedByAPrerequisiteThatIsItselfCovered) {
     EXPECT_TRUE(bottom.CanJoinPeople());
 }
 
+TEST_F(Loot, IsTakenOffAStackWithoutAJumpAndLeavesNothingInTheAir) {
+    m_row.DIAMOND_COUNT = 1;
+    BootyStruct& duck = Put(kDuck, kLawn + 2.f * kUp);
+    Play();
+    Launch(1, kLawn);
+    while (!duck.m_stateData.m_isThrowBooty && Time::Now() < 30) {
+        const Vec3 before = Where(*duck.m_bootyObj);
+        RunFrames();
+        ASSERT_LT(glm::distance(before, Where(*duck.m_bootyObj)), 0.3f);
+    }
+    const BootyStruct& diamond = *Hub().m_bootyController->m_bootys.at(1);
+    EXPECT_NEAR(Where(*diamond.m_bootyObj).y, 0, 0.1);
+}
+
+TEST_F(Loot, LiesOnTheGroundWhenAnEarlierRunTookWhatWasUnderIt) {
+    BootyStruct& top = Put(kDuck, kLawn + kUp, 2);
+    Put(kBench, kLawn, 1).m_preBootys = {top};
+    m_level->m_collectionBootys = {1};
+    Play();
+    EXPECT_NEAR(Where(*top.m_bootyObj).y, 0, 0.1);
+}
+
 TEST_F(Loot, GivenUpOnTheWayCannotBeClaimedAgain) {
     BootyStruct& duck = Put(kDuck, kLawn);
     Play();

@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "gameplay/Placement.h"
 #include "gameplay/fever/FeverStaticData.h"
+#include "gameplay/robber/BadFameGrid.h"
 #include "gameplay/robber/CarryPrefectController.h"
 
 namespace game {
@@ -52,6 +53,56 @@ TEST_F(Robber, GetsUpAndRunsHomeWithoutAJump) {
     }
 }
 
+TEST_F(Robber, SwingsRoundToCarryAPieceBackTheWayItCame) {
+    BootyStruct& duck = Put(kDuck, {-8, 0, -20});
+    Play();
+    const Ref<PeopleObj> robber = Launch(1, Where(duck) + 4.f * kForward);
+    ASSERT_TRUE(RunUntil([&] { return robber->m_peopleStateData.m_lieFinish; }));
+    for (int frame = 0; frame < 120; ++frame) {
+        const Vec3 before = robber->m_rogdollRoot->Forward();
+        RunFrames();
+        ASSERT_LT(AngleBetween(before, robber->m_rogdollRoot->Forward()), 40) << frame;
+    }
+    EXPECT_FALSE(duck.IsInPlace());
+    EXPECT_LT(AngleBetween(robber->m_rogdollRoot->Forward(), Where(Hub().Car()) - Where(*robber)), 10);
+}
+
+TEST_F(Robber, GivesUpItsSlotWhenNoHelpComes) {
+    BootyStruct& bench = Put(kBench, {-8, 0, -16});
+    Play();
+    Launch(1, Where(bench));
+    ASSERT_TRUE(RunUntil([&] { return !bench.IsEmpty(); }));
+    ASSERT_TRUE(RunUntilAllAreHome());
+    EXPECT_TRUE(bench.IsEmpty());
+    EXPECT_TRUE(bench.CanJoinPeople());
+}
+
+TEST_F(Robber, ThatNeverLandsIsCountedBackIn) {
+    Play();
+    Launch(1, {-8, 500, -16});
+    RunSeconds(2.4);
+    EXPECT_FALSE(Hub().m_fireController->PeopleIsFull());
+    RunSeconds(0.2);
+    EXPECT_TRUE(Hub().m_fireController->PeopleIsFull());
+}
+
+TEST_F(Robber, WhoBumpsIntoAnOfficerFleesWithEveryoneOnItsPiece) {
+    BootyStruct& bench = Put(kBench, {-8, 0, -16});
+    // Without a beat the officer does not look round.
+    GameObject& officer = PutObject("Police", " {template: level/Officer, position: [20, 0, -16]}");
+    Play();
+    const Ref<PeopleObj> bumped = Launch(1, Where(bench));
+    const Ref<PeopleObj> other = Launch(1, Where(bench));
+    RunSeconds(3.5);
+    ASSERT_EQ(bench.m_movingForce, 2);
+    officer.GetTransform().SetPosition(Where(*bumped));
+    RunFrames(3);
+
+    EXPECT_TRUE(bumped->m_peopleStateData.m_escape);
+    EXPECT_TRUE(other->m_peopleStateData.m_escape);
+    EXPECT_TRUE(bench.IsEmpty());
+}
+
 TEST_F(Robber, IsPraisedForEveryThirdLandingBesideLootInARow) {
     std::vector<Vec3> ducks;
     for (int duck = 0; duck < 5; ++duck)
@@ -84,6 +135,22 @@ TEST_F(Robber, IsFiredAtAHeldFingerUntilTheCarIsEmpty) {
 
     InputFeed::Release();
     EXPECT_TRUE(RunUntilAllAreHome());
+}
+
+TEST_F(Robber, KindsAreMarkedOnABarByTheirNotoriety) {
+    const Ref<GameObject> screen = LoadObjects(R"(
+- name: Screen
+  BadFameGrid: {grid: Bar, imagePrefab: Marker}
+  children:
+    - {name: Bar, RectTransform: {size: [200, 20]}, children: [{name: Stale}]}
+    - {name: Marker, RectTransform: {}, Image: {}}
+)");
+    screen->GetComponent<BadFameGrid>()->Init();
+    RunFrames();
+    std::vector<float> places;
+    for (const Ref<Transform>& marker : screen->GetTransform().Find("Bar")->Children())
+        places.push_back(marker->LocalPosition().x);
+    EXPECT_THAT(places, testing::ElementsAre(100, 200));
 }
 
 TEST(Crew, IsSharedOutAmongTheKindsWithTheMostNotoriousFirst) {

@@ -1,13 +1,19 @@
 #include "LevelTest.h"
 
 #include "bake/NrbfWriter.h"
+#include "data/Lookups.h"
 #include "engine/assets/Resources.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "foundation/resources/FxPathBase.h"
 #include "gameplay/Tuning.h"
 #include "gameplay/camera/CameraAdjust.h"
 #include "gameplay/car/RoadBlock.h"
 #include "gameplay/car/RoadPoint.h"
+#include "gameplay/fever/FeverController.h"
+#include "gameplay/fever/FeverObj.h"
+#include "gameplay/guide/GuideController.h"
 #include "gameplay/police/PoliceController.h"
 
 namespace game {
@@ -74,6 +80,20 @@ TEST_F(LevelRun, StopsBehindLooseLootUntilItIsLifted) {
     EXPECT_TRUE(RunUntil([] { return Where(Hub().Car()).x < -15; }, 8));
 }
 
+TEST_F(LevelRun, DoesNotWaitForADroppedPieceThatTheCrewCannotLift) {
+    BootyStruct& boat = Put(EBootyId::汽艇, {-30, 0, 0});
+    Play();
+    ASSERT_GT(boat.Weight(), Hub().m_fireController->m_totalForce);
+    Launch(100, Where(boat));
+    ASSERT_TRUE(RunUntilLifted(boat));
+    RunSeconds(1);
+    boat.DropOnCatch();
+    CarStateData& car = Hub().m_carController->m_stateData;
+    car.m_fullPeopleMoveSpeed = car.m_noFullPeopleMoveSpeed = car.m_moveSpeed = 4;
+
+    EXPECT_TRUE(RunUntil([] { return Phase() == EGamePhaseState::CameraEndAnim; }));
+}
+
 TEST_F(LevelRun, CrashesThroughAStandingRoadBlockAndPaysOnce) {
     m_row.CAR_FULL_SPEED = m_row.CAR_NO_FULL_SPEED = 4;
     PutObject("RoadBlockPlaces", " {name: Place, position: [-15, 0, 0], rotation: [0, -90, 0]}");
@@ -110,6 +130,44 @@ TEST_F(LevelRun, KeepsTheWidthOfItsViewOnATallScreen) {
     }
 }
 
+TEST_F(LevelRun, EndsByGrantingWhatTheLevelUnlocks) {
+    const BOSS_DATA& boss = *DICT_BOSS::Para().begin();
+    m_row.CAR_FULL_SPEED = 20;
+    m_row.UNLOCK_NEXT_LEVEL_PERCENT = 0.001f;
+    m_row.UNLOCK_BOSS = boss.ITEM_ID;
+    m_row.UNLOCK_FEVER = m_row.UNLOCK_POLICE = 1;
+    m_level->m_collectionBootys = {1};
+    Play();
+    ASSERT_TRUE(RunUntil([] { return Phase() == EGamePhaseState::Balancing; }));
+
+    EXPECT_EQ(Player().m_levelMgr.m_lastSelectLevel, m_row.NEXT_LEVEL);
+    EXPECT_EQ(Player().m_playerUseBoss.m_BOSS_DATA, &boss);
+    EXPECT_TRUE(Player().m_fever.m_openFeverFunc);
+    EXPECT_TRUE(Player().m_guideManager.m_unlockPolice);
+}
+
+TEST_F(LevelRun, PointsAtTheFeverObjectUntilItIsTapped) {
+    Player().m_fever.OpenFeverFun();
+    BootyStruct& duck = Put(kDuck, {-14, 0, -9});
+    Play();
+    const std::vector<Ref<GameObject>>& fingers = Hub().m_guideController->m_uiFingers;
+    ASSERT_EQ(fingers.size(), 1);
+    const Ref<GameObject> onThePiece = fingers[0];
+    Launch(1, Where(duck));
+    ASSERT_TRUE(RunUntilAllAreHome());
+    ASSERT_EQ(fingers.size(), 1);
+    EXPECT_TRUE(fingers[0] && !onThePiece);
+    EXPECT_FALSE(Player().m_fever.m_feverGuide);
+
+    InputFeed::Press(Camera::Main()->WorldToScreenPoint(Where(*Hub().m_feverController->m_feverObj) + kUp));
+    RunFrames();
+    InputFeed::Release();
+    RunFrames(5);
+    EXPECT_TRUE(Hub().m_feverController->m_stateData.m_isFever);
+    EXPECT_TRUE(fingers.empty());
+    EXPECT_TRUE(Player().m_fever.m_feverGuide);
+}
+
 struct Damage {
     const char* name;
     void (*apply)(GameObject& controllers);
@@ -132,6 +190,7 @@ INSTANTIATE_TEST_SUITE_P(
     , UnplayableLevel,
     testing::Values(
         Damage{"NoController", [](GameObject& level) { DestroyNow(level.GetComponent<PoliceController>()); }},
+        Damage{"NoCar", [](GameObject&) { FxPathBase::m_fxDict()->erase(static_cast<int>(EFxType::CarObjRoot)); }},
         Damage{"ShortRoute",
                [](GameObject& level) { level.GetComponentInChildren<RoadPointController>()->m_roadPoints.resize(2); }}),
     [](const auto& test) { return test.param.name; });

@@ -14,6 +14,7 @@ public:
     void PreparingData();
     void CreateBoss();
     void Tick();
+    bool HasBoss() const { return m_boss1 || m_boss2; }
     /// No boss is away from the car.
     bool BossIsNormal() const;
 

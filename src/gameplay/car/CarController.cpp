@@ -1,13 +1,26 @@
 #include "gameplay/car/CarController.h"
 
+#include "gameplay/boss/BossController.h"
 #include "gameplay/car/CarObj.h"
 #include "gameplay/car/CarStates.h"
 #include "gameplay/car/RoadPoint.h"
+#include "gameplay/launcher/FireController.h"
 #include "gameplay/level/GameController.h"
 #include "gameplay/loot/BootyStruct.h"
 #include "player/GameSaver.h"
 
 namespace game {
+
+namespace {
+
+/// Fever robbers can lift more than the crew, and the police can make them drop it in the lane. Without a boss nobody
+/// would ever shift it again.
+bool IsWorthWaitingFor(const BootyStruct& booty) {
+    return booty.IsInPlace() &&
+           (Hub().m_bossController->HasBoss() || booty.Weight() <= Hub().m_fireController->LiftingForce());
+}
+
+} // namespace
 
 void CarController::InitSelf() {
     CreateCar();
@@ -41,7 +54,8 @@ void CarController::SetDebugData() {
 }
 
 bool CarController::IsTriggerObstracle() {
-    std::erase_if(m_stateData.m_roadBlock, [](const Ref<BootyStruct>& booty) { return !booty || !booty->IsInPlace(); });
+    std::erase_if(m_stateData.m_roadBlock,
+                  [](const Ref<BootyStruct>& booty) { return !booty || !IsWorthWaitingFor(*booty); });
     return !m_stateData.m_roadBlock.empty();
 }
 

@@ -16,7 +16,7 @@ public:
     void PreparingData();
     /// Reads the driving speeds anew. They apply from the next change of speed.
     void SetDebugData();
-    /// Forgets the obstacles that have been lifted, and tells whether any is left.
+    /// Forgets the obstacles that have been lifted or never can be, and tells whether any is left.
     bool IsTriggerObstracle();
     void EnterRecyclePeopleState() { m_enterRecyclePeopleState = true; }
     void StartFever();

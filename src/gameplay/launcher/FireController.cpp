@@ -94,6 +94,13 @@ void FireController::DestroyPeople(PeopleObj& people) {
     CrewChanged();
 }
 
+int FireController::LiftingForce() const {
+    int force = 0;
+    for (int member = 0; member < m_maxPeopleCount && member < std::ssize(m_normalPeopleDatas); ++member)
+        force += m_normalPeopleDatas[member]->m_DATA->STRENGTH;
+    return force;
+}
+
 void FireController::EnterRecyclePeopleState() {
     m_enterRecyclePeopleState = true;
     CrewChanged();

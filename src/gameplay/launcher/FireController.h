@@ -26,6 +26,8 @@ public:
     void DestroyPeople(PeopleObj& people);
     /// Nobody is out.
     bool PeopleIsFull() const { return m_currentPeopleCount >= m_maxPeopleCount && m_feverPeopleObjs.empty(); }
+    /// What the crew can lift together. Less than `m_totalForce` when the roster is longer than the crew.
+    int LiftingForce() const;
     void EnterRecyclePeopleState();
     void StartFever() { m_stateData.StartFever(); }
     void EndFever() { m_stateData.EndFever(); }

@@ -19,6 +19,7 @@ void BootyStruct::Init() {
     m_alreadyCarry = std::ranges::count(Hub().m_levelData->m_collectionBootys, m_bootyIndexId) > 0;
     if (m_alreadyCarry) {
         Owner().SetActive(false);
+        LetDownPrerequisites();
         return;
     }
     InitModel();
@@ -62,6 +63,19 @@ void BootyStruct::InitPrerequisites() {
         prerequisite->Init();
     }
     m_preBootyData.Init(*this);
+}
+
+void BootyStruct::PutOnGround() {
+    GetTransform().SetPosition(OnGround(GetTransform().Position()));
+}
+
+void BootyStruct::LetDownPrerequisites() {
+    for (const Ref<BootyStruct>& above : m_preBootys) {
+        if (above && above->GetTransform().Position().y > 0) {
+            above->PutOnGround();
+            above->LetDownPrerequisites();
+        }
+    }
 }
 
 bool BootyStruct::CanJoinPeople() {
@@ -177,8 +191,13 @@ void BootyStruct::CheckCreateCarryObj() {
 
 void BootyStruct::OnCarryUp() {
     m_stateData.m_beCarryMove = true;
+    // Off a stack or out of someone's hands, the piece goes on along the ground while its model is handed over.
+    Transform& model = m_bootyObj->GetTransform();
+    const float height = model.Position().y;
+    PutOnGround();
     m_agent->SetEnabled(true);
     CheckCreateCarryObj();
+    model.SetPosition(AtHeight(model.Position(), height));
     std::exchange(m_onCarryUp, {}).Raise(*this);
     GetTransform().SetParent({});
     if (const Ref<BigBooty> whole = std::exchange(m_bigBooty, {}))

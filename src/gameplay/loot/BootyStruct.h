@@ -92,6 +92,9 @@ private:
     bool LookUpRows();
     void InitModel();
     void InitPrerequisites();
+    void PutOnGround();
+    /// What lay on a piece that an earlier run has collected would otherwise hang in the air.
+    void LetDownPrerequisites();
     void Seat(JoinBootyStructResult& join, Ref<BootyHandlingLocation> slot, float otherForces);
 
     StateMgrBase m_stateMgr{&m_stateData};

@@ -46,7 +46,9 @@ bool IsWithinThrowOfCar(const Transform& load) {
 }
 
 void RideAt(Transform& model, float height) {
-    model.SetLocalPosition(AtHeight(model.LocalPosition(), height));
+    constexpr float kLiftSpeed = 12;
+    const Vec3 place = model.LocalPosition();
+    model.SetLocalPosition(AtHeight(place, MoveTowards(place.y, height, kLiftSpeed * Time::kFixedDelta)));
 }
 
 void PlayLoadingFx(bool diamond) {

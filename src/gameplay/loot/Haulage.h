@@ -38,7 +38,7 @@ private:
 void PrepareLoadAgent(Ref<NavMeshAgent> agent);
 void SteerToCar(NavMeshAgent& agent);
 bool IsWithinThrowOfCar(const Transform& load);
-/// Sets the model's local height.
+/// One fixed step of the model's local height toward `height`, about as fast as hands go up.
 void RideAt(Transform& model, float height);
 void PlayLoadingFx(bool diamond);
 

@@ -40,6 +40,11 @@ void PeopleObj::FrameStep() {
     m_stateMgr.Update();
 }
 
+void PeopleObj::LateStep() {
+    m_ragdoll.EaseHeading();
+    m_ragdoll.BlendInFall();
+}
+
 void PeopleObj::DisposeCollision(const Collision& collision) {
     PeopleStateData& data = m_peopleStateData;
     if (!data.m_collisionFloor)

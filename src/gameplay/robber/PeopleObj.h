@@ -22,7 +22,7 @@ class PeopleObj final : public Component, public IContactListener {
 public:
     void Init(std::shared_ptr<PeopleData> peopleData, FireController& controller, Vec3 startPosition, Vec3 endPosition);
     void FrameStep() override;
-    void LateStep() override { m_ragdoll.BlendInFall(); }
+    void LateStep() override;
     void OnCollisionEnter(const Collision& collision) override { DisposeCollision(collision); }
 
     /// A contact of the robber or one of its limbs: first with the floor, later with an officer.

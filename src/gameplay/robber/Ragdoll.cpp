@@ -11,6 +11,7 @@ namespace game {
 namespace {
 
 constexpr float kRiseSeconds = 0.3f;
+constexpr float kHeadingLag = 0.08f;
 
 template <class... Types>
 void DestroyComponents(GameObject& limb) {
@@ -37,12 +38,16 @@ void Ragdoll::Init(Ref<Transform> root, const std::function<void(const Collision
 void Ragdoll::NoteFall(Vec3 standingPlace) {
     if (m_bones.empty())
         return;
+    NotePose(standingPlace);
+    m_fallWeight = 1;
+}
+
+void Ragdoll::NotePose(Vec3 standingPlace) {
     for (Bone& bone : m_bones)
         bone.fallen = TransformInitData::Of(*bone.transform);
     const Transform& root = *m_bones.back().transform;
     m_fallenOffset = root.Position() - standingPlace;
     m_fallenRotation = root.Rotation();
-    m_fallWeight = 1;
 }
 
 void Ragdoll::Close() {
@@ -65,14 +70,23 @@ void Ragdoll::BlendInFall() {
     if (m_fallWeight <= 0)
         return;
     TurnFallToRobber();
-    const float weight = glm::smoothstep(0.f, 1.f, m_fallWeight);
+    // Each frame goes on from the one before. A blend from the first pose would flip over whenever the robber's
+    // turning made the other way round the shorter.
+    const float before = glm::smoothstep(0.f, 1.f, m_fallWeight);
+    m_fallWeight -= Time::Delta() / kRiseSeconds;
+    const float weight = glm::smoothstep(0.f, 1.f, m_fallWeight) / before;
     for (Bone& bone : m_bones) {
         bone.animated = TransformInitData::Of(*bone.transform);
         bone.transform->SetLocalPosition(Lerp(bone.animated.m_localposition, bone.fallen.m_localposition, weight));
         bone.transform->SetLocalRotation(Slerp(bone.animated.m_localRotation, bone.fallen.m_localRotation, weight));
     }
+    NotePose(m_bones.back().transform->Parent()->Position());
     m_isBlended = true;
-    m_fallWeight -= Time::Delta() / kRiseSeconds;
+}
+
+void Ragdoll::EaseHeading() {
+    if (m_isClosed && !m_bones.empty())
+        m_heading.Follow(*m_bones.back().transform, kHeadingLag);
 }
 
 void Ragdoll::TurnFallToRobber() {

@@ -2,6 +2,7 @@
 
 #include "engine/physics/Contacts.h"
 #include "foundation/Engine.h"
+#include "gameplay/SmoothHeading.h"
 
 namespace game {
 
@@ -20,6 +21,8 @@ public:
     /// these before the frame's animation and the second after it.
     void TakeOutFall();
     void BlendInFall();
+    /// Once closed, the figure swings round after the robber, who turns in one go. Call it before `BlendInFall`.
+    void EaseHeading();
 
 private:
     struct TransformInitData {
@@ -33,14 +36,16 @@ private:
     struct Bone {
         Ref<Transform> transform;
         TransformInitData initial;
-        TransformInitData fallen;
+        TransformInitData fallen; ///< As far as it has risen.
         TransformInitData animated;
     };
 
+    void NotePose(Vec3 standingPlace);
     /// The robber turns as it runs off, while the figure should stay as it fell; so its root is noted in world axes.
     void TurnFallToRobber();
 
     std::vector<Bone> m_bones; ///< The root is the last.
+    LaggingHeading m_heading;
     Vec3 m_fallenOffset;
     Quat m_fallenRotation;
     float m_fallWeight = 0; ///< From 1 while lying to 0.
