@@ -1,4 +1,5 @@
 #include "app/Game.h"
+#include "engine/assets/Inventory.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Log.h"
 #include "engine/window/Window.h"
@@ -7,7 +8,7 @@
 #include <iostream>
 
 int main(int argc, char** argv) {
-    engine::EngineOptions options;
+    engine::EngineOptions options{.assets = engine::Engine::DefaultAssetsFolder()};
     CLI::App commandLine("Tovalund: send in the crew and carry off the town.");
     commandLine.add_option("--data-dir", options.dataFolder, "Where saves, preferences and the log are kept");
     commandLine.add_option("--assets", options.assets, "The folder of the baked assets");
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
     engine::Log::SetEcho(options.developer);
 
     try {
+        engine::Inventory::Check(options.assets);
         engine::Window window("Tovalund");
         const engine::AudioDevice audio;
         game::StartGame(options);

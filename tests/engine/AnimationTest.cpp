@@ -4,6 +4,10 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/Tween.h"
 #include "engine/animation/TweenAnimation.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -63,6 +67,43 @@ TEST_F(Animating, KeysAreEasedOrSmoothAndNeverOvershootUnasked) {
         EXPECT_NEAR(sampled.y, value, 1e-4) << keys;
         EXPECT_EQ(sampled.x, -1) << keys;
     }
+}
+
+TEST_F(Animating, ReachesRectanglesColoursAlphasAndCameras) {
+    const Ref<GameObject> root = LoadObjects(R"(
+      - children:
+          - {name: Panel, RectTransform: {anchor: top}, CanvasGroup: {}, Image: {color: black}}
+          - {name: Icon, Image: {color: FF0000}}
+          - {name: Model, MeshRenderer: {}, Camera: {}})");
+    const auto clip = Make<AnimationClip>(R"(
+      tracks:
+        Panel.position: {0: [0, 0], 2 Linear: [20, 40]}
+        Panel.size: {0: [0, 0], 2 Linear: [200, 100]}
+        Panel.alpha: {0: 0, 2 Linear: 0.5}
+        Panel.color: {0: black, 2 Linear: 00FF00}
+        Icon.alpha: {0: 1, 2 Linear: 0}
+        Icon.fill: {0: 0, 2 Linear: 1}
+        Model.color: {0: FF0000, 2 Linear: 0000FF}
+        Model.alpha: 0.25
+        Model.fieldOfView: {0: 20, 2 Linear: 60})");
+    const Ref<Animation> player = root->AddComponent<Animation>();
+    player->SetClip(clip);
+    player->Play();
+    player->State()->time = 1;
+    player->Sample();
+
+    const auto part = [&](const char* name) { return root->GetTransform().Find(name); };
+    EXPECT_EQ(part("Panel")->GetComponent<RectTransform>()->AnchoredPosition(), Vec2(10, 20));
+    EXPECT_EQ(part("Panel")->GetComponent<RectTransform>()->Size(), Vec2(100, 50));
+    EXPECT_EQ(part("Panel")->GetComponent<CanvasGroup>()->Alpha(), .25f);
+    EXPECT_EQ(part("Panel")->GetComponent<Image>()->GetColor(), (Color{0, .5f, 0, 1}));
+    EXPECT_EQ(part("Icon")->GetComponent<Image>()->GetColor(), (Color{1, 0, 0, .5f}));
+    EXPECT_EQ(part("Icon")->GetComponent<Image>()->FillAmount(), .5f);
+    EXPECT_EQ(part("Model")->GetComponent<Renderer>()->GetColor(), (Color{.5f, 0, .5f, .25f}));
+    EXPECT_EQ(part("Model")->GetComponent<Camera>()->FieldOfView(), 40);
+
+    EXPECT_NO_THROW(clip->CheckAgainst(*root));
+    EXPECT_THROW(Make<AnimationClip>("tracks: {Model.fill: 1}")->CheckAgainst(*root), ContentError);
 }
 
 TEST_F(Animating, MistakesNameTheirLine) {

@@ -23,15 +23,38 @@ TEST(PlaytestProgram, StepsAFreshlyBakedSceneAndAnswersEachLine) {
 }
 
 TEST(PlaytestProgram, BadAssetsAreOneClearMessage) {
-    const Files::TemporaryFolder damaged;
-    ASSERT_FALSE(Files::Replace(damaged.Path() / "resources/settings", "rubbish"));
-    for (const std::filesystem::path& assets : {damaged.Path(), damaged.Path() / "missing"}) {
-        const Outcome outcome = RunPlaytest("status\n", {.assets = assets});
+    // No bytes means that it is removed.
+    const std::pair<std::string, const char*> damages[] = {{"", nullptr},
+                                                           {"inventory", "rubbish"},
+                                                           {"resources/settings", "rubbish"},
+                                                           {"resources/scenes/Later.scene", ""},
+                                                           {"streaming", nullptr}};
+    for (const auto& [path, bytes] : damages) {
+        SCOPED_TRACE(path);
+        const support::BakedContent content({{"scenes/Start.yaml", "objects:"}, {"scenes/Later.yaml", "objects:"}});
+        ASSERT_GT(std::filesystem::remove_all(content.Assets() / path), 0u);
+        ASSERT_FALSE(bytes && Files::Replace(content.Assets() / path, bytes));
+
+        const Outcome outcome = RunPlaytest("status\n", {.assets = content.Assets()});
         EXPECT_EQ(outcome.exitCode, 2);
         EXPECT_EQ(outcome.answers, "");
-        EXPECT_THAT(outcome.complaints, HasSubstr("cannot use the assets folder " + assets.string()));
+        EXPECT_THAT(outcome.complaints, HasSubstr("cannot use the assets folder " + content.Assets().string()));
         EXPECT_EQ(std::ranges::count(outcome.complaints, '\n'), 1);
     }
+}
+
+TEST(PlaytestProgram, AShotGoesThroughALinkAndABadPointOrPathFails) {
+    const Files::TemporaryFolder folder;
+    const std::filesystem::path link = folder.Path() / "link";
+    std::filesystem::create_symlink("picture.png", link);
+    const Outcome outcome =
+        RunPlaytest(fmt::format("shot {0}\nshot {0}/below\ntap 10 10\ntap 540 10\n", link.string()));
+
+    EXPECT_TRUE(outcome.Answer(0)["ok"].AsBool());
+    EXPECT_THAT(Files::Read(folder.Path() / "picture.png").value_or(""), testing::StartsWith("\x89PNG"));
+    EXPECT_FALSE(outcome.Answer(1)["ok"].AsBool());
+    EXPECT_TRUE(outcome.Answer(2)["ok"].AsBool());
+    EXPECT_FALSE(outcome.Answer(3)["ok"].AsBool());
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "bake/tables/TableChecks.h"
 #include "bake/tables/Translations.h"
 #include "engine/assets/Resources.h"
+#include "engine/physics/LayerMatrix.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/ObjectLoader.h"
 
@@ -22,6 +23,9 @@ namespace {
 void BakeSettings(Bakery& bakery) {
     const Value settings = ContentFile{bakery.ContentFolder() / "settings.yaml"}.ReadYaml();
     SetProjectSettings(settings);
+    // Read here only so that a mistake fails the bake and not the first step of the physics.
+    std::ignore = LayerMatrix(settings["collisions"]);
+    std::ignore = Read<Vec3>(settings["gravity"]);
     bakery.AddAsset("settings", AssetFile::kSettings, settings);
 }
 

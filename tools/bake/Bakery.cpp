@@ -1,6 +1,7 @@
 #include "bake/Bakery.h"
 
 #include "bake/Yaml.h"
+#include "engine/assets/Inventory.h"
 #include "engine/core/Files.h"
 
 #include <openssl/sha.h>
@@ -149,6 +150,7 @@ void Bakery::WriteTo(const fs::path& folder) {
     }
     for (const auto& [path, bytes] : m_files)
         WriteIfDifferent(folder / path, bytes);
+    WriteIfDifferent(folder / Inventory::kFileName, Inventory::Write(m_files));
 }
 
 } // namespace bake

@@ -4,6 +4,8 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/Screen.h"
 
+#include <fstream>
+
 namespace playtest {
 namespace {
 
@@ -30,8 +32,10 @@ Value Tap(Playtest& playtest, const Arguments& arguments) {
 Value Shot(Playtest&, const Arguments& arguments) {
     const std::string& file = arguments.Word(0);
     const Screenshot shot = Graphics::Capture();
-    if (const std::error_code error = Files::Replace(std::filesystem::absolute(file), EncodePng(shot.picture)))
-        throw CommandError("cannot write " + file + ": " + error.message());
+    std::filesystem::create_directories(std::filesystem::absolute(file).parent_path());
+    // In place, because the file may be a pipe or a device.
+    if (!(std::ofstream(file, std::ios::binary) << EncodePng(shot.picture) << std::flush))
+        throw CommandError("cannot write " + file);
     return Value::Map({{"draw_calls", shot.stats.drawCalls}, {"triangles", shot.stats.triangles}});
 }
 

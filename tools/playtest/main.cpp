@@ -1,3 +1,4 @@
+#include "engine/assets/Inventory.h"
 #include "engine/formats/Json.h"
 #include "playtest/Playtest.h"
 
@@ -34,6 +35,7 @@ bool RunScript(Playtest& game, std::istream& script) {
 
 int main(int argc, char** argv) {
     Options options;
+    options.engine.assets = Engine::DefaultAssetsFolder();
     std::string scriptFile;
     CLI::App app("Runs Tovalund without a window: one command a line in, one line of JSON out.");
     app.add_option("--data-dir", options.engine.dataFolder, "Where saves and the log go; a temporary folder otherwise");
@@ -47,6 +49,7 @@ int main(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
 
     try {
+        Inventory::Check(options.engine.assets);
         Playtest game(options);
         std::ifstream file(scriptFile);
         return RunScript(game, scriptFile.empty() ? std::cin : file) ? 0 : 1;

@@ -127,9 +127,13 @@ void AnimationClip::FillInFrom(const AnimationClip& other) {
 
 void AnimationClip::CheckAgainst(GameObject& root) const {
     for (const AnimationTrack& track : m_tracks) {
-        if (!track.FindObject(root))
+        const Ref<GameObject> object = track.FindObject(root);
+        if (!object)
             throw ContentError(
                 Format("the clip {0} moves {1}, which is not in {2}", Name(), track.object, root.Path()));
+        if (!AnimatedProperty::Find(*object, track.property).target)
+            throw ContentError(
+                Format("the clip {0} changes the {1} of {2}, which has none", Name(), track.property, object->Path()));
     }
 }
 

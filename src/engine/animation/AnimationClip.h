@@ -41,7 +41,7 @@ public:
 
     /// Takes over the tracks of `other` for which it has none of its own.
     void FillInFrom(const AnimationClip& other);
-    /// Throws a `ContentError` when a track names an object that `root` does not hold.
+    /// Throws a `ContentError` when a track names an object or a property that `root` does not hold.
     void CheckAgainst(GameObject& root) const;
 
     void Read(const Value& data) override;

@@ -31,7 +31,7 @@ DrawList::DrawList(const View& view) : m_view(view), m_worldToClip(view.WorldToC
 void DrawList::Add(std::span<const FlatVertex> vertices, std::span<const uint32_t> indices, const FlatStyle& style,
                    const Mat4& toWorld) {
     const MaterialProperties material = style.material ? style.material->Properties() : MaterialProperties();
-    const Color32 tint = ToColor32(material.color);
+    const Color32 tint = ToColor32(material.color * Color().WithAlpha(m_opacity));
     const size_t first = m_vertices.size();
     for (const FlatVertex& vertex : vertices)
         m_vertices.push_back(
@@ -47,20 +47,24 @@ void DrawList::AddMesh(Ref<Mesh> mesh, const MaterialProperties& material, const
         AddUnlitMesh(*mesh, material, toWorld, tint);
         return;
     }
-    if (m_batches.empty() || m_batches.back().solids.empty() || m_batches.back().clip != m_clip)
-        m_batches.push_back({.clip = m_clip, .areas = {kEverywhere}});
+    const Batch* last = m_batches.empty() ? nullptr : &m_batches.back();
+    if (!last || last->solids.empty() || last->clip != m_clip || last->opacity != m_opacity)
+        m_batches.push_back({.clip = m_clip, .opacity = m_opacity, .areas = {kEverywhere}});
     const float size = glm::length(mesh->LocalBounds().Size()) * glm::length(Vec3(toWorld[0]));
     m_batches.back().solids.push_back({mesh, toWorld, ToColor32(tint), StyleOf(material, size), still});
 }
 
-void DrawList::AddModel(Renderer& renderer) {
+void DrawList::AddModel(Renderer& renderer, float opacity) {
     m_models.push_back(renderer);
-    if (renderer.IsActiveAndEnabled())
-        renderer.Draw(*this);
+    if (!renderer.IsActiveAndEnabled() || opacity <= 0)
+        return;
+    m_opacity = opacity;
+    renderer.Draw(*this);
+    m_opacity = 1;
 }
 
 void DrawList::AddUnlitMesh(const Mesh& mesh, const MaterialProperties& material, const Mat4& toWorld, Color tint) {
-    const Color32 paint = ToColor32(material.color * tint);
+    const Color32 paint = ToColor32(material.color * tint * Color().WithAlpha(m_opacity));
     const size_t first = m_vertices.size();
     for (const PackedVertex& vertex : mesh.Vertices())
         m_vertices.push_back(

@@ -57,6 +57,7 @@ public:
         std::optional<Rect> clip;
         std::vector<uint32_t> indices;
         std::vector<Solid> solids;
+        float opacity = 1;       ///< Of the solids together.
         std::vector<Rect> areas; ///< Where on the screen each thing in it lies.
     };
 
@@ -70,7 +71,7 @@ public:
     void AddMesh(Ref<Mesh> mesh, const MaterialProperties& material, const Mat4& toWorld, Color tint,
                  bool still = false);
     /// Draws a renderer here, over all that was added before. No camera then draws it by itself in this frame.
-    void AddModel(Renderer& renderer);
+    void AddModel(Renderer& renderer, float opacity = 1);
 
     const View& GetView() const { return m_view; }
     const std::vector<FlatVertex>& Vertices() const { return m_vertices; }
@@ -87,6 +88,7 @@ private:
     View m_view;
     Mat4 m_worldToClip;
     std::optional<Rect> m_clip;
+    float m_opacity = 1; ///< Of the model that is being added.
     std::vector<FlatVertex> m_vertices;
     std::vector<Batch> m_batches;
     std::vector<Ref<Renderer>> m_models;

@@ -52,16 +52,15 @@ std::span<const FlatVertex> Tinted(const std::vector<FlatVertex>& vertices, Colo
 }
 
 void Paint(GameObject& object, const UiContext& context, DrawList& list) {
-    if (context.tint.a <= 0 || (context.clip && context.clip->IsEmpty()))
-        return;
+    const float opacity = context.clip && context.clip->IsEmpty() ? 0 : context.tint.a;
     list.SetClip(context.clip);
-    if (auto* graphic = FindRunning<Graphic>(object); graphic && graphic->GetColor().a > 0) {
+    if (auto* graphic = FindRunning<Graphic>(object); graphic && graphic->GetColor().a * opacity > 0) {
         const UiMesh& mesh = graphic->GetMesh();
         list.Add(Tinted(mesh.vertices, context.tint), mesh.indices, {graphic->MainTexture(), graphic->GetMaterial()},
                  context.squeeze * object.GetTransform().LocalToWorld());
     }
     if (auto* model = FindRunning<Renderer>(object))
-        list.AddModel(*model);
+        list.AddModel(*model, opacity);
 }
 
 bool IsSeenBy(const Canvas& canvas, const Camera* camera) {

@@ -1,5 +1,6 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "support/CanvasTest.h"
@@ -122,6 +123,47 @@ TEST_F(UiLayout, ShowsAModelBetweenTwoGraphicsAndACanvasInTheWorld) {
     EXPECT_LT(picture.Pixel(270, 500).b, 255);
     EXPECT_EQ(picture.Pixel(270, 150), Color32(0, 255, 0, 255));
     EXPECT_EQ(EventSystem::GraphicAt({270, 810}), &Object("Sign"));
+}
+
+TEST_F(UiLayout, AModelHasASmoothWholeOutlineAndFadesWithItsGroup) {
+    Show(R"(
+      - {name: Back, RectTransform: {size: 2000}, Image: {color: black}}
+      - name: Ball
+        scale: 400
+        CanvasGroup: {}
+        MeshRenderer: {mesh: models/fx/puff, color: FF0000, material: materials/Loot})");
+    const Bitmap picture = Graphics::Capture(Quality::Cheap()).picture;
+    // Only the white outline has any green.
+    int softened = 0;
+    for (float degrees = 0; degrees < 360; degrees += 15) {
+        int brightest = 0;
+        for (float radius = 0; radius < 260; ++radius) {
+            const glm::ivec2 at = Vec3(270, 480, 0) + AngleAxis(degrees, kForward) * kUp * radius;
+            const Color32 pixel = picture.Pixel(at.x, at.y);
+            brightest = std::max<int>(brightest, pixel.g);
+            softened += pixel.r == pixel.g && pixel.g > 40 && pixel.g < 215;
+        }
+        EXPECT_GT(brightest, 240) << degrees;
+    }
+    EXPECT_GT(softened, 6);
+
+    The<CanvasGroup>("Ball").SetAlpha(.5f);
+    EXPECT_NEAR(Graphics::Capture().picture.Pixel(270, 480).r, picture.Pixel(270, 480).r / 2, 3);
+}
+
+TEST_F(UiLayout, ParticlesFlyInCanvasUnitsAndKeepToAMask) {
+    Show(R"(
+      - {name: Back, RectTransform: {size: 2000}, Image: {color: black}}
+      - name: Window
+        RectTransform: {size: 400}
+        RectMask: {}
+        children:
+          - ParticleSystem: {mesh: models/fx/puff, burst: 1, lifetime: 2, spread: 0, speed: 200, size: 100})");
+    RunSeconds(1);
+    const Bitmap picture = Graphics::Capture().picture;
+    EXPECT_EQ(picture.Pixel(270, 480).r, 0);
+    EXPECT_GT(picture.Pixel(270, 385).r, 100);
+    EXPECT_EQ(picture.Pixel(270, 375).r, 0);
 }
 
 } // namespace

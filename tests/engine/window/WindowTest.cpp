@@ -1,11 +1,15 @@
 #include "engine/window/Window.h"
 
 #include "engine/Engine.h"
+#include "engine/core/Application.h"
+#include "engine/core/Time.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/controls/Button.h"
 #include "support/EngineTest.h"
 #include "support/StreetScene.h"
 #include "support/VirtualDisplay.h"
+
+#include <SDL.h>
 
 #include <csignal>
 #include <sys/wait.h>
@@ -15,6 +19,12 @@ namespace {
 
 using support::Child;
 using support::VirtualDisplay;
+
+struct NoticeRecorder : Component {
+    void PauseNotice(bool paused) override { pauses.push_back(paused); }
+
+    std::vector<bool> pauses;
+};
 
 class RealWindow : public support::EngineTest {};
 
@@ -41,14 +51,48 @@ TEST_F(RealWindow, FitsTheDisplayFollowsAResizeAndTakesAClick) {
     EXPECT_EQ(Log::ErrorCount(), 0);
 }
 
-TEST_F(RealWindow, WithoutADisplayTheProgramSaysSoAndFails) {
+TEST_F(RealWindow, RestsWhileMinimisedAndEndsWhenClosed) {
+    const VirtualDisplay display;
+    Window window("Street");
+    const Ref<NoticeRecorder> recorder = GameObject::Create("Recorder")->AddComponent<NoticeRecorder>();
+    // Unmapping a window is what a window manager does to minimise it.
+    const auto runUntilNotice = [&](const std::string& command) {
+        const Child manager("xdotool search --sync --name Street " + command);
+        const size_t before = recorder->pauses.size();
+        for (int turn = 0; turn < 3000 && recorder->pauses.size() == before; ++turn)
+            window.RunFrame();
+        const int64_t frames = Time::FrameCount();
+        window.RunFrame();
+        return Time::FrameCount() - frames;
+    };
+    EXPECT_EQ(runUntilNotice("windowunmap"), 0);
+    EXPECT_EQ(runUntilNotice("windowmap"), 1);
+    EXPECT_THAT(recorder->pauses, testing::ElementsAre(true, false));
+
+    SDL_Event closing{.type = SDL_QUIT};
+    SDL_PushEvent(&closing);
+    window.RunFrame();
+    EXPECT_TRUE(Application::IsQuitRequested());
+}
+
+TEST_F(RealWindow, OnAPoorMachineTheProgramSaysWhatIsWrongAndFails) {
+    const VirtualDisplay display;
     const std::filesystem::path program = Engine::DefaultAssetsFolder().parent_path() / "bin/tovalund";
     const std::filesystem::path output = DataFolder() / "output";
-    const int status = std::system(fmt::format("env -i SDL_VIDEODRIVER=x11,offscreen '{}' --data-dir '{}' 2>'{}'",
-                                               program.string(), DataFolder().string(), output.string())
-                                       .c_str());
-    EXPECT_EQ(WEXITSTATUS(status), 1);
-    EXPECT_THAT(Files::Read(output).value_or(""), testing::HasSubstr("no display"));
+    const struct {
+        const char *environment, *arguments, *message;
+    } cases[] = {
+        {"SDL_VIDEODRIVER=x11,offscreen", "", "no display"},
+        {"DISPLAY=$DISPLAY LIBGL_ALWAYS_SOFTWARE=1 MESA_GLES_VERSION_OVERRIDE=2.0", "", "OpenGL ES 3"},
+        {"DISPLAY=$DISPLAY", "--assets nowhere", "cannot use the assets folder"},
+    };
+    for (const auto& [environment, arguments, message] : cases) {
+        const int status = std::system(fmt::format("env -i {} timeout 120 '{}' {} --data-dir '{}' 2>'{}'", environment,
+                                                   program.string(), arguments, DataFolder().string(), output.string())
+                                           .c_str());
+        EXPECT_EQ(WEXITSTATUS(status), 1) << message;
+        EXPECT_THAT(Files::Read(output).value_or(""), testing::HasSubstr(message));
+    }
 }
 
 } // namespace

@@ -3,19 +3,13 @@
 namespace engine::gl {
 namespace {
 
-void Clear(const std::optional<Color>& color) {
-    if (color)
-        glClearColor(color->r * color->a, color->g * color->a, color->b * color->a, color->a);
-    glDepthMask(GL_TRUE);
-    glClear(GL_DEPTH_BUFFER_BIT | (color ? GL_COLOR_BUFFER_BIT : 0));
-}
-
-void SetClip(const std::optional<Rect>& clip) {
+/// `scale` takes the pixels of the view to those of the surface, which may be fewer.
+void SetClip(const std::optional<Rect>& clip, Vec2 scale) {
     Switch(GL_SCISSOR_TEST, clip.has_value());
     if (!clip)
         return;
-    const glm::ivec2 from = glm::round(clip->min);
-    const glm::ivec2 size = glm::max(glm::ivec2(glm::round(clip->max)) - from, 0);
+    const glm::ivec2 from = glm::round(clip->min * scale);
+    const glm::ivec2 size = glm::max(glm::ivec2(glm::round(clip->max * scale)) - from, 0);
     glScissor(from.x, from.y, size.x, size.y);
 }
 
@@ -61,7 +55,7 @@ void FrameRenderer::Draw(const FramePlan& plan, const Surface& output) {
         else
             DrawCamera(camera, quality, surface);
     }
-    DrawInOrder(plan.overlay, false);
+    DrawInOrder(plan.overlay, surface, false);
     if (multisampled)
         surface.CopyTo(output);
 }
@@ -73,11 +67,11 @@ void FrameRenderer::DrawCamera(const CameraPlan& camera, const Quality& quality,
     surface.Bind();
     Clear(camera.background);
     m_solids.DrawPlain();
-    DrawInOrder(camera.decals, true);
+    DrawInOrder(camera.decals, surface, true);
     m_solids.DrawOutlined();
     m_solids.DrawAirborne();
-    DrawInOrder(camera.transparent, true);
-    DrawInOrder(camera.canvases, true);
+    DrawInOrder(camera.transparent, surface, true);
+    DrawInOrder(camera.canvases, surface, true);
 }
 
 void FrameRenderer::DrawSmoothed(const CameraPlan& camera, const Quality& quality, const Surface& output) {
@@ -94,27 +88,31 @@ void FrameRenderer::DrawSmoothed(const CameraPlan& camera, const Quality& qualit
     m_stats.Count(2);
 }
 
-void FrameRenderer::DrawInOrder(const DrawList& list, bool testDepth) {
+void FrameRenderer::DrawInOrder(const DrawList& list, const Surface& surface, bool testDepth) {
     if (list.Batches().empty())
         return;
     m_flats.Begin(list);
     for (const DrawList::Batch& batch : list.Batches()) {
-        SetClip(batch.clip);
         if (batch.solids.empty()) {
+            SetClip(batch.clip, Vec2(surface.size) / list.GetView().size);
             m_flats.Draw(batch, testDepth);
-            continue;
+        } else {
+            DrawModels(batch, list.GetView(), surface);
         }
-        // A model in a screen covers what came before it, and must not show through what comes after.
-        testDepth = false;
-        Clear(std::nullopt);
-        View studio = list.GetView();
-        studio.outdoors = false;
-        BeginSolids(studio, batch.solids);
-        m_solids.DrawPlain();
-        m_solids.DrawOutlined();
-        m_solids.DrawAirborne();
     }
-    SetClip(std::nullopt);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void FrameRenderer::DrawModels(const DrawList::Batch& batch, View view, const Surface& surface) {
+    if (!m_models.Begin(batch, view, surface))
+        return;
+    view.outdoors = false;
+    BeginSolids(view, batch.solids);
+    m_solids.DrawPlain();
+    m_solids.DrawOutlined();
+    m_solids.DrawAirborne();
+    m_models.End(batch.opacity);
+    m_stats.Count(2);
 }
 
 void FrameRenderer::BeginSolids(const View& view, std::span<const Solid> solids) {

@@ -23,6 +23,13 @@ Bitmap Surface::ReadPixels() const {
     return pixels;
 }
 
+void Clear(const std::optional<Color>& color) {
+    if (color)
+        glClearColor(color->r * color->a, color->g * color->a, color->b * color->a, color->a);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT | (color ? GL_COLOR_BUFFER_BIT : 0));
+}
+
 Framebuffer& Framebuffer::Ensure(std::optional<Framebuffer>& slot, glm::ivec2 size, int samples) {
     if (!slot || slot->m_size != size || slot->m_samples != samples)
         slot.emplace(size, samples);

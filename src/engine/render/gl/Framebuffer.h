@@ -17,6 +17,9 @@ struct Surface {
     Bitmap ReadPixels() const;
 };
 
+/// Clears the depth of the bound surface and, when given one, its colour.
+void Clear(const std::optional<Color>& color);
+
 /// An off-screen surface with colour and depth. With one sample a pixel, its colour is an image.
 class Framebuffer {
 public:

@@ -97,12 +97,15 @@ void main() {
 const ShaderSource kOutlineShader{SOLID_INPUTS R"(
 uniform vec2 halfScreen; // in the pixels that the width is given in
 uniform float width;
+uniform float pixelSize; // of such a pixel in the world, where w is 1
 
 void main() {
     vec3 world = vec4(position, 1) * toWorld;
     world += normalize(eye.xyz - world * eye.w) * .5;
     vec4 here = worldToClip * vec4(world, 1);
-    vec4 there = worldToClip * vec4(world + vec4(hull * .05, 0) * toWorld, 1);
+    // A step of two pixels, so that a model gets the same outline in whatever units it is measured.
+    vec3 growth = vec4(hull, 0) * toWorld;
+    vec4 there = here + worldToClip * vec4(growth / max(length(growth), 1e-9) * 2. * pixelSize * here.w, 0);
     vec2 outward = (there.xy / there.w - here.xy / here.w) * halfScreen;
     here.xy += outward / max(length(outward), .5) * width / halfScreen * here.w;
     gl_Position = here;
@@ -164,15 +167,17 @@ void main() {
 #endif
 })"};
 
-// Blurs each pixel a little along the edge that runs through it.
-const ShaderSource kSmoothingShader{R"(
+// Covers the viewport with a strip of four vertices.
+constexpr const char* kWholeViewport = R"(
 out vec2 point;
 
 void main() {
     point = vec2(gl_VertexID & 1, gl_VertexID >> 1);
     gl_Position = vec4(point * 2. - 1., 0, 1);
-})",
-                                    R"(
+})";
+
+// Blurs each pixel a little along the edge that runs through it.
+const ShaderSource kSmoothingShader{kWholeViewport, R"(
 uniform sampler2D image;
 uniform vec2 texel;
 in vec2 point;
@@ -188,6 +193,17 @@ void main() {
     vec2 along = vec2(falling + rising, falling - rising);
     along = clamp(along / (min(abs(along.x), abs(along.y)) + .03), -3., 3.) * texel * .2;
     pixel = (texture(image, point + along) + texture(image, point - along)) / 2.;
+})"};
+
+const ShaderSource kLayerShader{kWholeViewport, R"(
+uniform sampler2D image;
+uniform vec2 used; // the share of the image that is drawn on
+uniform float opacity;
+in vec2 point;
+out vec4 pixel;
+
+void main() {
+    pixel = texture(image, point * used) * opacity;
 })"};
 
 } // namespace engine::gl

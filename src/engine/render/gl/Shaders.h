@@ -9,5 +9,6 @@ extern const ShaderSource kOutlineShader;
 extern const ShaderSource kShadowShader;
 extern const ShaderSource kFlatShader;
 extern const ShaderSource kSmoothingShader;
+extern const ShaderSource kLayerShader;
 
 } // namespace engine::gl

@@ -6,6 +6,8 @@ namespace {
 constexpr int kShadowUnit = 1;
 /// Outline widths are pixels of a screen this high.
 constexpr float kDesignHeight = 1920;
+/// A model in a screen is seen large, and among icons that are inked about this boldly.
+constexpr float kThinnestStudioOutline = 5;
 
 void SetState(GLenum hiddenSide, bool writeDepth) {
     glDisable(GL_BLEND);
@@ -86,7 +88,8 @@ void SolidPass::DrawHulls(float outlineWidth) {
     const Program& program = m_outline.Use();
     SetView(program);
     program.Set("halfScreen", m_view.size * (kDesignHeight / 2 / m_view.size.y));
-    program.Set("width", outlineWidth);
+    program.Set("pixelSize", 2 / (kDesignHeight * m_view.projection[1][1]));
+    program.Set("width", m_view.outdoors ? outlineWidth : std::max(outlineWidth, kThinnestStudioOutline));
     for (const Group& group : m_solids->Groups()) {
         if (group.style.outlineWidth != outlineWidth)
             continue;
