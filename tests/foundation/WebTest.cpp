@@ -134,6 +134,15 @@ TEST_F(Web, TheHandlersCallbacksFireOnce) {
     EXPECT_EQ(server.Requests().back().method, "GET");
 }
 
+TEST_F(Web, TheHandlerFailsForABadCertificate) {
+    const WebServer impostor(Respond, WebServer::ESecurity::SelfSignedTls);
+    HttpHandler handler(receiver);
+    Listen(handler);
+    handler.Post(impostor.Url());
+    EXPECT_TRUE(receiver->Await("failed;"));
+    EXPECT_THAT(impostor.Requests(), IsEmpty());
+}
+
 TEST_F(Web, UploadsFilesUnderEscapedNames) {
     const std::string folder = DataFolder();
     const std::string bytes("a\0b", 3);

@@ -1,7 +1,9 @@
 #include "engine/ui/controls/Slider.h"
 #include "foundation/Deployment.h"
+#include "net/Network.h"
 #include "playtest/Playtest.h"
 #include "playtest/VisibleUi.h"
+#include "services/payment/PayBase.h"
 #include "support/AccountService.h"
 #include "support/GameServer.h"
 #include "support/ScriptedHost.h"
@@ -76,6 +78,36 @@ TEST(IdleStates, APlayerRegistersChoosesAServerEntersTheGameAndIsToldOfALostLink
     // The game learns of it from a heartbeat that fails, so its time must pass. It may retry in the very next frame.
     const auto isTold = [] { return Shows("Connection lost"); };
     EXPECT_TRUE(AwaitPeers([&] { return playtest.WaitUntil(isTold, 0.1); }));
+}
+
+TEST(IdleStates, AGuestIsLoggedInAgainAfterARestart) {
+    const Files::TemporaryFolder data;
+    const Options options{.engine{.dataFolder = data.Path(), .seed = 1}};
+    std::optional<support::AccountService> accounts;
+    const auto openLogin = [&](Playtest& playtest) {
+        accounts.emplace(game::Deployment::Get().appKeys.at("ZK"));
+        accounts->Script("vormi/login", {R"({"result":0,"id":1})"});
+        accounts->Script("user/getToken",
+                         {R"({"state":1,"data":{"userID":1,"token":"t","username":"u","sdkUserID":"GUEST_back"}})"});
+        support::ScriptedHost::Install().packaged["server.xml"] = ServerList(accounts->Port(), 1);
+        Play(playtest, {"wait 2", "switch Login", "wait 3"});
+    };
+    const auto isLoggedIn = [] { return game::PayBase::Instance().Param() != nullptr; };
+    const auto firstRun = [&] {
+        Playtest playtest(options);
+        openLogin(playtest);
+        Play(playtest, {"click guestButton"});
+        std::_Exit(AwaitPeers(isLoggedIn) ? 0 : 1);
+    };
+    EXPECT_EXIT(firstRun(), testing::ExitedWithCode(0), "");
+
+    Playtest playtest(options);
+    openLogin(playtest);
+    ASSERT_TRUE(AwaitPeers(isLoggedIn));
+    EXPECT_THAT(
+        accounts->Requests().front().Form(),
+        testing::ElementsAre(testing::Pair("userName", "GUEST_back"),
+                             testing::Pair("password", game::Network::MD5Hash(game::Deployment::Get().guestPassword))));
 }
 
 TEST(IdleStates, AVolumeIsStillThereAfterARestart) {

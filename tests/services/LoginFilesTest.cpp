@@ -120,6 +120,7 @@ TEST_F(LoginFiles, AnOlderAccountFileIsReadByPositionAndSavedProtected) {
 
     using std::filesystem::perms;
     EXPECT_EQ(status(accountsFile).permissions(), perms::owner_read | perms::owner_write);
+    EXPECT_EQ(status(DataFolder() / "keystore/secret.key").permissions(), perms::owner_read | perms::owner_write);
     const std::string xml = *Files::Read(accountsFile);
     EXPECT_THAT(xml, Not(HasSubstr("secret-")));
     EXPECT_THAT(xml, HasSubstr(R"(<Account UserName="b" Password="" LastZone="-2147483648" LastServer="0" )"
@@ -141,6 +142,15 @@ TEST_F(LoginFiles, APasswordIsReadPlainOrSealedButNotAltered) {
     const size_t inCipher = xml.find("\" LastZone") - 6;
     for (const char damage : {xml[inCipher] == 'A' ? 'B' : 'A', '!'})
         EXPECT_EQ(ReadAccounts(std::string(xml).replace(inCipher, 1, 1, damage)).LastAccount()->Password, "");
+}
+
+TEST_F(LoginFiles, ASaveThatFailsLeavesTheOldFile) {
+    const std::string old = R"(<x><y><z UserName="a" LastZone="1" LastServer="2"/></y></x>)";
+    const LoginArgs accounts = ReadAccounts(old);
+    std::filesystem::create_directory(DataFolder() / "config.xml.tmp");
+    accounts.SaveXml();
+    EXPECT_EQ(Files::Read(accountsFile), old);
+    EXPECT_THAT(Logged(), HasSubstr(std::make_error_code(std::errc::file_exists).message()));
 }
 
 TEST_F(LoginFiles, ADamagedAccountFileLeavesNothing) {

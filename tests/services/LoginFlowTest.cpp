@@ -9,6 +9,7 @@
 #include "services/login/LoginBase.h"
 #include "services/login/LoginNotice.h"
 #include "services/login/LoginSys.h"
+#include "services/login/account/URLPost.h"
 #include "services/login/channel/SDKCallback.h"
 #include "support/LoginTest.h"
 
@@ -154,6 +155,7 @@ TEST_F(LoginFlow, TheTypedPasswordIsSentAndRememberedOnlyOnceAccepted) {
 
 TEST_F(LoginFlow, AGuestWhoseKeyIsLostIsAskedAndGetsBackIn) {
     LogInAsGuest();
+    login.SetEnterGameFlag(true);
     std::filesystem::remove_all(DataFolder() / "keystore");
     const EventLog events{E::LoginVormi_Show};
     StartLogin();
@@ -162,6 +164,40 @@ TEST_F(LoginFlow, AGuestWhoseKeyIsLostIsAskedAndGetsBackIn) {
     login.LoginGuest();
     ASSERT_TRUE(AwaitLoginState(S::ServerConfigureSuccess));
     EXPECT_EQ(EnterGame().U8ID, "1001");
+}
+
+TEST_F(LoginFlow, TheGuestButtonOpensNoAccountWhoseNameWasOnlyTyped) {
+    service.AddAccount("GUEST_victim", Deployment::Get().guestPassword);
+    StartLogin();
+    login.Register("ann", "secret-word");
+    ASSERT_TRUE(AwaitLoginState(S::ServerConfigureSuccess));
+    service.Script("vormi/register", {R"({"result":2})"});
+
+    for (const char* name : {"ann", "GUEST_victim"}) {
+        SCOPED_TRACE(name);
+        login.Login(name, "secret-guess");
+        ASSERT_TRUE(AwaitLoginState(S::LoginFailed));
+        for (int press = 0; press < 2; ++press) {
+            login.LoginGuest();
+            ASSERT_EQ(login.State(), S::LoginFailed);
+        }
+    }
+}
+
+TEST_F(LoginFlow, AnotherWayInLeavesTheRememberedAccountAsItIs) {
+    LogInAsGuest();
+    const std::string guest = SavedAccount().UserName;
+    AcceptPlatformLogins("Ann");
+    for (const LoginDelegate& logIn : std::vector<LoginDelegate>{[&] { login.Register("bob", "secret-word"); },
+                                                                 [&] { login.LoginCustom(LoginPlatform::WeChat); }}) {
+        login.Login(guest, "secret-guess");
+        ASSERT_TRUE(AwaitLoginState(S::LoginFailed));
+        logIn();
+        ASSERT_TRUE(AwaitLoginState(S::ServerConfigureSuccess));
+        login.SaveAccount();
+        EXPECT_THAT(SavedAccount(), FieldsAre(guest, Deployment::Get().guestPassword, _, _, true, "None", _));
+    }
+    EXPECT_THAT(SavedXml(), HasSubstr(R"(<Account UserName="Ann" Password="")"));
 }
 
 TEST_F(LoginFlow, ReportsWhatTheServiceRefuses) {
@@ -193,6 +229,20 @@ TEST_F(LoginFlow, ReportsWhatTheServiceRefuses) {
     service.Script("vormi/register", {"null"});
     ExpectLogged("vormi 注册失败\n", [&] { login.Register("bob", "secret-other"); });
     EXPECT_EQ(SavedXml(), "");
+}
+
+TEST_F(LoginFlow, OnlyARequestWithTwoCallbacksHearsOfItsFailure) {
+    service.Script("echo", {"fine"});
+    const std::string base = Format("http://127.0.0.1:{0}/u8server/", service.Port());
+    std::vector<std::string> heard;
+    const auto hear = [&](const std::string& text) { heard.push_back(text); };
+    ExpectLogged("[Request]HTTP Errors:", [&] { URLPost::Instance().Post(base + "none", hear); });
+    URLPost::Instance().HandleReq(base + "none", {}, nullptr, hear);
+    URLPost::Instance().Post(base + "echo", std::map<std::string, std::string>{{"a", "1"}}, hear);
+    ASSERT_TRUE(AwaitPeers([&] { return heard.size() == 2; }));
+    EXPECT_THAT(heard, UnorderedElementsAre("HTTP status 404", "fine"));
+    EXPECT_EQ(service.Requests().front().method, "GET");
+    EXPECT_THAT(service.Requests(), Contains(Field(&support::WebServer::Request::body, "a=1")));
 }
 
 TEST_F(LoginFlow, ABoundGuestPlaysOnAsTheGuestAndComesBackThroughThePlatform) {
@@ -231,6 +281,18 @@ TEST_F(LoginFlow, ARefusedBindingLeavesTheGuestInTheFile) {
     }
     EXPECT_THAT(ChannelCalls(), Contains("clearSdkToken()").Times(2));
     EXPECT_EQ(EnterGame().U8ID, "1001");
+}
+
+TEST_F(LoginFlow, TellsOfAnAccountThatIsBoundAndBindsAgainAfterAnUnbinding) {
+    ReturnAsGuest();
+    const EventLog tips{E::LoginBind_Tips};
+    Receive(&csproto::CSMsgResBody::ResBindAccount, {.Result = 1});
+    EXPECT_THAT(tips.Keys(), IsEmpty());
+    Receive(&csproto::CSMsgResBody::ResBindAccount, {.Result = 0});
+    EXPECT_EQ(tips.Keys().size(), 1u);
+
+    login.UnBindUserSucceeded();
+    EXPECT_TRUE(AwaitLoginState(S::BindSuccess));
 }
 
 TEST_F(LoginFlow, TheDesktopChannelFailsAndDoesNotColourTheNextLogin) {
@@ -321,13 +383,14 @@ TEST_F(LoginFlow, RetriesTheServerListAndSaysSoEveryTenSeconds) {
 
 TEST_F(LoginFlow, AnOutdatedBuildGetsTheNoticeAndAnOfflineOneGoesStraightHome) {
     SetSdkConfig("login_type", 0);
-    EditServerList("Name=\"Maple Street\"", R"(NoticeTitle="Update" Notice="Please" NoticeButton="Go")");
+    EditServerList("Name=\"Maple Street\"", R"(PayType="4" NoticeTitle="Update" Notice="Please" NoticeButton="Go")");
     SetSdkConfig("clientID", 2);
     const EventLog events{E::LoginNotice_Show};
     LogInAsGuest();
     const auto& notice = events.Events().at(0)->As<ShowNoticeEvent>();
     EXPECT_EQ(notice.m_title + notice.m_content + notice.m_upgradeBtnText, "UpdatePleaseGo");
     EXPECT_EQ(ChannelCalls().front(), "setParam({})");
+    EXPECT_EQ(login.PayType(), 4);
     RunFrames(10);
     EXPECT_EQ(GameRoot::CurState(), EGameStateType::Login);
 

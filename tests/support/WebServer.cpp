@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 #include <openssl/ssl.h>
+#include <openssl/x509v3.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -30,6 +31,10 @@ SSL_CTX* SelfSignedContext() {
     X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1,
                                0);
     X509_set_issuer_name(certificate, name);
+    X509_set_version(certificate, X509_VERSION_3);
+    X509_EXTENSION* address = X509V3_EXT_conf_nid(nullptr, nullptr, NID_subject_alt_name, "IP:127.0.0.1");
+    X509_add_ext(certificate, address, -1);
+    X509_EXTENSION_free(address);
     X509_gmtime_adj(X509_getm_notBefore(certificate), -3600);
     X509_gmtime_adj(X509_getm_notAfter(certificate), 3600);
     X509_set_pubkey(certificate, key);
@@ -85,7 +90,7 @@ engine::WebForm WebServer::Request::Form() const {
 WebServer::WebServer(Responder responder, ESecurity security)
     : m_responder(std::move(responder)), m_tls(security == ESecurity::Plain ? nullptr : SelfSignedContext()),
       m_listener(socket(AF_INET, SOCK_STREAM, 0)) {
-    setenv("no_proxy", "127.0.0.1", 1);
+    setenv("no_proxy", "127.0.0.1,localhost", 1);
     std::signal(SIGPIPE, SIG_IGN);
 
     sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
@@ -115,6 +120,15 @@ std::string WebServer::Url(std::string_view path) const {
 std::vector<WebServer::Request> WebServer::Requests() const {
     const std::lock_guard lock(m_mutex);
     return m_requests;
+}
+
+std::string WebServer::Certificate() const {
+    const std::unique_ptr<BIO, decltype(&BIO_free)> pem(BIO_new(BIO_s_mem()), BIO_free);
+    PEM_write_bio_X509(pem.get(), SSL_CTX_get0_certificate(m_tls));
+    std::string text;
+    while (ReadMore(pem.get(), text)) {
+    }
+    return text;
 }
 
 void WebServer::Serve(int link) {

@@ -38,6 +38,8 @@ public:
     int Port() const { return m_port; }
     std::string Url(std::string_view path = "/") const;
     std::vector<Request> Requests() const;
+    /// Of a server with TLS, as PEM. It is made out to 127.0.0.1.
+    std::string Certificate() const;
 
 private:
     void Serve(int link);

@@ -30,6 +30,11 @@ public:
         Set(CURLOPT_REDIR_PROTOCOLS_STR, HasScheme(request.url, "https") ? "https" : "http,https");
         Set(CURLOPT_FOLLOWLOCATION, 1L);
         Set(CURLOPT_MAXREDIRS, kMaxRedirects);
+        Set(CURLOPT_SSL_VERIFYPEER, 1L);
+        Set(CURLOPT_SSL_VERIFYHOST, 2L);
+        // OpenSSL's own way of naming the trusted certificates, which curl would pass over.
+        if (const char* trusted = std::getenv("SSL_CERT_FILE"); trusted && *trusted)
+            Set(CURLOPT_CAINFO, trusted);
         Set(CURLOPT_NOSIGNAL, 1L);
         // Or abandoning a request would wait for its name lookup.
         Set(CURLOPT_QUICK_EXIT, 1L);

@@ -8,6 +8,19 @@
 #include "services/login/channel/SDKInterface.h"
 
 namespace game {
+namespace {
+
+/// Whether the guest button may log in as `account`. Merely typing a name makes its record current, so that of a guest
+/// without a remembered password counts only if it has played on this device.
+bool IsOwnGuest(const AccountInfo& account) {
+    if (account.UserName.empty() || !account.Visitor)
+        return false;
+    if (!account.Password.empty() || !account.LogsInByPassword())
+        return true;
+    return account.EnterGame && account.UserName.starts_with(LoginConsts::kGuestPrefix);
+}
+
+} // namespace
 
 const SDKConfig& GameLogin::SdkConfig() const {
     static const SDKConfig fresh;
@@ -68,16 +81,15 @@ void GameLogin::LoginGuest() {
     if (!AreAccountsRead())
         return;
     m_loginPlatform = LoginPlatform::None;
-    m_fixedAccount = m_loginArgs->CurrentAccount();
     m_typedPassword.reset();
-    if (m_fixedAccount->UserName.empty() || !m_fixedAccount->Visitor) {
-        m_fixedAccount->Visitor = true;
-        MakeWorkingAccountCurrent();
+    if (!IsOwnGuest(CurrentAccount())) {
+        BeginNewAccount(true);
         SDKInterface::Instance().FastRegister();
         return;
     }
+    m_fixedAccount = m_loginArgs->CurrentAccount();
     // All guests have the same password, so one whose own could not be deciphered is not locked out.
-    if (m_fixedAccount->Password.empty() && m_fixedAccount->UserName.starts_with(LoginConsts::kGuestPrefix))
+    if (m_fixedAccount->Password.empty() && m_fixedAccount->LogsInByPassword())
         m_typedPassword = Deployment::Get().guestPassword;
     OnLogining();
 }
@@ -85,9 +97,14 @@ void GameLogin::LoginGuest() {
 void GameLogin::Register(const std::string& name, const std::string& pwd) {
     if (!AreAccountsRead())
         return;
-    m_fixedAccount->Visitor = false;
-    MakeWorkingAccountCurrent();
+    BeginNewAccount(false);
     SDKInterface::Instance().Register(name, pwd);
+}
+
+void GameLogin::BeginNewAccount(bool visitor) {
+    m_fixedAccount = AccountsList::CreateAccount();
+    m_fixedAccount->Visitor = visitor;
+    MakeWorkingAccountCurrent();
 }
 
 void GameLogin::LoginThroughChannel(LoginPlatform platform, bool bind) {
@@ -95,6 +112,9 @@ void GameLogin::LoginThroughChannel(LoginPlatform platform, bool bind) {
         return;
     m_bLoginBind = bind;
     m_loginPlatform = platform;
+    // The working account is about to take the platform account's name, which only a guest that is bound may do.
+    if (!bind && m_fixedAccount->LogsInByPassword())
+        m_fixedAccount = AccountsList::CreateAccount();
     SetDefaultServer();
     SDKInterface::Instance().LoginCustom(EnumName(platform));
 }

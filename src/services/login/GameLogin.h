@@ -128,6 +128,8 @@ private:
     void SetDefaultServer();
     void OnServerConfigSuccess();
 
+    /// Makes a fresh record current, so that the remembered account that was current stays what it is.
+    void BeginNewAccount(bool visitor);
     void LoginThroughChannel(LoginPlatform platform, bool bind);
     void ReportLogin(const SharedLogin& param);
     void BindGuest();

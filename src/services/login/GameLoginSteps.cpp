@@ -30,10 +30,6 @@ S Successor(S state) {
     }
 }
 
-bool LogsInByPassword(const AccountInfo& account) {
-    return account.LoginPlatform == EnumName(LoginPlatform::None);
-}
-
 } // namespace
 
 void GameLogin::Start(ILoginSDKInterface* login, IPaySDKInterface* pay) {
@@ -103,7 +99,7 @@ void GameLogin::ReadAccounts() {
 void GameLogin::ResumeLastAccount() {
     m_fixedAccount = m_loginArgs->CurrentAccount();
     const bool passwordIsLost =
-        ChannelUI() == CHANNEL_UI::VormiUI && LogsInByPassword(*m_fixedAccount) && m_fixedAccount->Password.empty();
+        ChannelUI() == CHANNEL_UI::VormiUI && m_fixedAccount->LogsInByPassword() && m_fixedAccount->Password.empty();
     if (m_loginArgs->LastAccount() && !passwordIsLost)
         AutoLogining();
     else
@@ -139,7 +135,7 @@ void GameLogin::Logining() {
     // A platform login or a binding that came to nothing must not colour this login.
     m_bLoginBind = false;
     const AccountInfo account = CurrentAccount();
-    if (typed || LogsInByPassword(account)) {
+    if (typed || account.LogsInByPassword()) {
         m_loginPlatform = LoginPlatform::None;
         SDKInterface::Instance().Login(account.UserName, typed.value_or(account.Password));
     } else {

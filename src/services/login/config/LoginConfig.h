@@ -20,6 +20,9 @@ struct AccountInfo {
     bool Visitor = false;      ///< A guest.
     std::string LoginPlatform; ///< The name of a `LoginPlatform`.
     bool EnterGame = false;    ///< It has entered the game at least once.
+
+    /// Else it logs in through a platform.
+    bool LogsInByPassword() const { return LoginPlatform == "None"; }
 };
 
 /// One record may be listed, current and being filled in at the same time.
