@@ -82,6 +82,23 @@ TEST_F(Localisation, LabelsFollowTheLanguage) {
     EXPECT_EQ(Log::ErrorCount(), 0);
 }
 
+TEST_F(Localisation, ALabelComesBackFromALanguageThatSharesOrDropsItsText) {
+    const support::BakedContent content({});
+    WriteTable<Z_LANGUAGE_TEXT_CONST_NAME>(
+        content.Assets(),
+        {{1, "boss", "", "头目", "", ""}, {2, "bosses", "", "头目", "", ""}, {3, "the", "", "null", "", ""}});
+    Resources::Mount(content.Assets());
+
+    for (const auto& [source, chinese] : std::map<std::string, std::string>{{"bosses", "头目"}, {"the", ""}}) {
+        const Ref<TextEx> label = GameObject::Create("Label")->AddComponent<TextEx>();
+        label->SetText(source);
+        Translator::SetLanguage(SIMPLIFIED_CHINESE);
+        EXPECT_EQ(label->Text(), chinese);
+        Translator::SetLanguage(ENGLISH);
+        EXPECT_EQ(label->Text(), source);
+    }
+}
+
 TEST_F(Localisation, PresetsStyleALabelAndOutlineItWithFourCopies) {
     Show(R"(
       - {name: Plain, TextEx: {text: ab, outline: 0, drop: 0, LocalizationTextHandler: {fontSize: _80号超大标题}}}
@@ -115,6 +132,16 @@ TEST_F(Localisation, ThePickerChangesTheLanguageAndShowsIt) {
     EXPECT_EQ(The<TextEx>("Word").Text(), "金幣");
     EXPECT_EQ(The<Image>("Icon").GetSprite()->Name(), "language_TRADITIONAL_CHINESE");
     EXPECT_FALSE(Object("Languages").ActiveSelf());
+}
+
+TEST_F(Localisation, APickerThatLacksAButtonSaysSoAndStaysShut) {
+    StartSystems();
+    LoadObjects("[{template: ui/Canvas, children: [{template: ui/LanguagePicker}]}]");
+    DestroyNow(Object("simplifiedButton"));
+    RunFrames();
+    Click("languageButton");
+    EXPECT_FALSE(Object("Languages").ActiveSelf());
+    EXPECT_THAT(Logged(), testing::HasSubstr("isComponentValid VormiLogic - Language's component invalid!"));
 }
 
 } // namespace

@@ -115,6 +115,15 @@ TEST_F(LoginScreens, TheNoticeKeepsItsTextsWhenOpenedWithoutNewOnes) {
     EXPECT_EQ(Log::ErrorCount(), 0);
 }
 
+TEST_F(LoginScreens, AZoneWithoutServersListsNone) {
+    EditServerList(R"(Zone="2")", R"(Zone="1")");
+    Open();
+    Raise(GameEvent(EEventType::ServerList_Show));
+    EXPECT_THAT(ReachableButtons(), IsSupersetOf({"Server101", "Server201"}));
+    Press("Tab1");
+    EXPECT_THAT(ReachableButtons(), testing::UnorderedElementsAre("Tab0", "Tab1", "closeButton"));
+}
+
 TEST_F(LoginScreens, TheBannerComesEachTimeAndGoesByItself) {
     Open();
     for (int attempt = 0; attempt < 3; ++attempt) {

@@ -1,10 +1,11 @@
+#include "engine/scene/Scenes.h"
 #include "framework/helpers/VE3Zuduze.h"
 #include "framework/systems/CommonToolManager.h"
 #include "playtest/VisibleUi.h"
 #include "support/CanvasTest.h"
 #include "ui/popups/PopoutBase.h"
 #include "ui/popups/PopoutMgr.h"
-#include "ui/popups/UIBase.h"
+#include "ui/popups/UISceneManager.h"
 
 namespace game {
 namespace {
@@ -133,6 +134,21 @@ TEST_F(Popups, AScreenListensForAsLongAsItExists) {
     DestroyNow(Object("Screen"));
     GameSystem::EventMgr()->TriggerEvent(GameEvent(EEventType::Bag_Show));
     EXPECT_EQ(BagScreen::shown, 1);
+}
+
+TEST_F(Popups, AScreenFromATemplateOutlivesScenesAndIsUnloadedUnlessReleased) {
+    UISceneManager& screens = UISceneManager::Instance();
+    const Ref<UIBase> released = screens.LoadUIPrefab<UIBase>("templates/system/Currency");
+    const Ref<UIBase> plain = screens.LoadUIPrefab<UIBase>("templates/system/Currency");
+    EXPECT_THAT(Scenes::Persistent().Roots(), testing::Contains(plain->SceneObject()));
+
+    released->Release();
+    for (const Ref<UIBase>& screen : {released, plain, Ref<UIBase>()})
+        screens.UnLoadUIPrefab(screen);
+    RunFrames();
+    EXPECT_TRUE(released);
+    EXPECT_FALSE(plain);
+    EXPECT_EQ(Log::ErrorCount(), 0);
 }
 
 } // namespace

@@ -42,6 +42,13 @@ TEST_F(Widgets, OneWithoutItsComponentSaysSoAndDisablesItself) {
     EXPECT_TRUE(The<VormiButton>("Bare").m_button);
 }
 
+TEST_F(Widgets, AFullScreenCanvasStretchesOverItsParent) {
+    Show(" [{name: Sheet, RectTransform: {anchor: topLeft, position: [30, -50], size: 0}, Canvas: {}, VormiCanvas: "
+         "{fullScreen: true}}]");
+    EXPECT_LT(glm::length(ScreenRect("Sheet").min), 0.01f);
+    EXPECT_LT(glm::distance(ScreenRect("Sheet").Size(), Vec2(540, 960)), 0.01f);
+}
+
 TEST_F(Widgets, AnImageTakesSpritesByNameOrPath) {
     Show(" [{template: ui/Icon}]");
     VormiImage& icon = The<VormiImage>("Icon");

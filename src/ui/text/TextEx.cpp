@@ -28,10 +28,11 @@ void TextEx::OnLanguageChange() {
 }
 
 void TextEx::TranslateAgain() {
+    // From the source text itself: the way back from a translation loses it when two texts translate alike.
     if (m_formatArgs)
         SetFormat(m_originText, *m_formatArgs);
     else
-        SetText(VormiTextLocalization::GetTranslageText(m_originText));
+        SetText(m_originText);
 }
 
 void TextEx::CreationStep() {

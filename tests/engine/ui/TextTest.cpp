@@ -28,6 +28,7 @@ TEST(LineBreaking, BreaksLatinAtSpacesAndChineseAnywhereButAtPunctuation) {
              {"abcdefg", "abcde|fg|"},
              {"a\n\nb\n", "a||b||"},
              {"a bc\u00A0de", "a |bc\u00A0de|"},
+             {"abc\u00A0defg", "abc\u00A0|defg|"},
              {"一二三四五六", "一二三四五|六|"},
              {"一二三四五，六", "一二三四|五，六|"},
              {"一二三四（五）", "一二三四|（五）|"},

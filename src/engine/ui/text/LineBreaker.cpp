@@ -20,15 +20,18 @@ bool MayBreakBetween(char32_t before, char32_t after) {
 TextLine NextLine(std::span<const ShapedGlyph> glyphs, size_t begin, float maxWidth) {
     TextLine line{.begin = begin, .end = begin};
     TextLine lastBreak = line;
+    TextLine lastResort = line; // Better to break at a no-break space than inside a word.
     float pen = 0;
     for (size_t i = begin; i < glyphs.size() && glyphs[i].character != U'\n'; ++i) {
         if (i > begin && MayBreakBetween(glyphs[i - 1].character, glyphs[i].character))
             lastBreak = line;
+        if (i > begin && glyphs[i].character == U'\u00A0')
+            lastResort = {.begin = begin, .end = i + 1, .width = line.width};
         pen += glyphs[i].advance;
         if (glyphs[i].character != U' ') {
             if (pen > maxWidth && i > begin) {
                 line.splitsWord = true;
-                return lastBreak.end > begin ? lastBreak : line;
+                return lastBreak.end > begin ? lastBreak : lastResort.end > begin ? lastResort : line;
             }
             line.width = pen;
         }
