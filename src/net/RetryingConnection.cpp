@@ -49,6 +49,8 @@ void RetryingConnection::Update() {
 void RetryingConnection::CloseConnect(bool clearCallback) {
     if (!HasClient())
         return;
+    SetTerminateFlag();
+    WaitTermination();
     CloseClient();
     if (clearCallback)
         m_connetCallback = nullptr;
@@ -93,7 +95,8 @@ void RetryingConnection::UpdateNetState() {
 }
 
 void RetryingConnection::EnterConnected() {
-    OnLinkUp();
+    StartSendThread();
+    StartReceiveThread();
     SetNetState(ENetStateType::Connected);
     const ConnectionStatus status = std::exchange(m_connStatus, ConnectionStatus::ConnSuccess);
     CallIfSet(m_connetCallback, status);

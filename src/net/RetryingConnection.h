@@ -30,9 +30,14 @@ protected:
     virtual void OpenClient(const std::string& ip, int port) = 0;
     /// Once this returns, nothing of that client reaches the connection any more.
     virtual void CloseClient() = 0;
-    virtual void OnLinkUp() {}
     /// The transport's share of a frame.
     virtual void ExchangeMessages() = 0;
+
+    // The threads that serve a link. A transport that has none leaves these as they are.
+    virtual void StartSendThread() {}
+    virtual void StartReceiveThread() {}
+    virtual void SetTerminateFlag() {}
+    virtual void WaitTermination() {}
 
     /// Raises the response as a `NetEvent`.
     static void Dispatch(CSMsgResponse response);

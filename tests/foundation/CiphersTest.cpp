@@ -1,3 +1,6 @@
+// Only OpenSSL's older interface lets a test choose its random bytes in a few lines.
+#define OPENSSL_SUPPRESS_DEPRECATED
+
 #include "data/Bytes.h"
 #include "engine/formats/Base64.h"
 #include "foundation/ciphers/AESTool.h"
@@ -9,6 +12,7 @@
 
 #include <openssl/core_names.h>
 #include <openssl/evp.h>
+#include <openssl/rand.h>
 #include <openssl/rsa.h>
 
 namespace game {
@@ -68,6 +72,26 @@ TEST(RC4, MatchesTheKeystreamOfRfc6229) {
 TEST(SHA256Tool, DigestsTheTextAsAscii) {
     EXPECT_EQ(SHA256Tool::Sha256("abc"), Vector("ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"));
     EXPECT_EQ(SHA256Tool::Sha256("a海é"), SHA256Tool::Sha256("a\?\?"));
+}
+
+TEST(RSATool, MatchesTheOaepExampleOfPkcs1) {
+    static const RAND_METHOD fixedSeed{.bytes = [](unsigned char* bytes, int count) {
+        Vector("aafd12f659cae63489b479e5076ddec2f06cb58f").copy(reinterpret_cast<char*>(bytes), count);
+        return 1;
+    }};
+    const std::string modulus = Vector("bbf82f090682ce9c2338ac2b9da871f7368d07eed41043a440d6b6f07454f51f"
+                                       "b8dfbaaf035c02ab61ea48ceeb6fcd4876ed520d60e1ec4619719d8a5b8b807f"
+                                       "afb8e0a3dfc737723ee6b4b7d93a2584ee6a649d060953748834b2454598394e"
+                                       "e0aab12d7b61a51f527a9a41f6c1687fe2537298ca2a8f5946f8e5fd091dbdcb");
+    const std::string key =
+        "<RSAKeyValue><Modulus>" + engine::ToBase64(modulus) + "</Modulus><Exponent>EQ==</Exponent></RSAKeyValue>";
+    RAND_set_rand_method(&fixedSeed);
+    EXPECT_EQ(RSATool::EncryptWithKey(Vector("d436e99569fd32a7c8a05bbc90d32c49"), key),
+              Vector("1253e04dc0a5397bb44a7ab87e9bf2a039a33d1e996fc82a94ccd30074c95df7"
+                     "63722017069e5268da5d1c0b4f872cf653c11df82314a67968dfeae28def04bb"
+                     "6d84b1c31d654a1970e5783bd6eb96a024c2ca2f4a90fe9f2ef5c9c140e5bb48"
+                     "da9536ad8700c84fc9130adea74e558d51a74ddf85d8b50de96838d6063e0955"));
+    RAND_set_rand_method(nullptr);
 }
 
 using RSATest = support::EngineTest;

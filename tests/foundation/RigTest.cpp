@@ -127,6 +127,27 @@ TEST_F(Rig, ASaveThatFailsLeavesWhatWasThereAndSaysSo) {
     EXPECT_THAT(Logged(), AllOf(HasSubstr("could not be written"), Not(HasSubstr("保存文件"))));
 }
 
+TEST_F(Rig, TheEditorsSayWhatTheyLack) {
+    const auto bones = FindObjectOfType<BoneController>();
+    EXPECT_FALSE(bones->ImportBoneFile("pets/cat_model"));
+    bones->SaveBoneFile();
+    bones->SetModelPath(DataFolder() / "cat_model");
+    bones->SaveBoneFile();
+    EXPECT_FALSE(std::filesystem::exists(DataFolder() / "cat_bone.xml"));
+
+    m_cat->SetName("Dog");
+    const auto pet = m_cat->AddComponent<petbone>();
+    pet->ImportBoneFile("pets/cat_model", m_cat);
+    pet->InitMixingAnimation();
+    pet->PlayDefaultAnimation();
+
+    DestroyNow(m_animation);
+    Inspect<AnimationController>()->SetAnimationList();
+    for (const char* line : {"Selection Model is empty!", "没有模型路径!", "模型尚未加载，操作无效！",
+                             "no ani Root_NormalRest on model Dog", "该mesh没有动作，需要开启动作共享模式"})
+        EXPECT_THAT(Logged(), HasSubstr(line));
+}
+
 TEST_F(Rig, TheInspectorSortsPlaysAndFallsBackToItsDefaults) {
     const auto player = Inspect<AnimationController>();
     player->SetAnimationList();

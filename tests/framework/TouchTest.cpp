@@ -99,6 +99,24 @@ TEST_F(Gestures, APinchIsMeasuredBetweenTwoMovingFrames) {
     EXPECT_EQ(m_mgr->background->m_mouseState, Normal);
 }
 
+TEST_F(Gestures, TwoFingersTakeOverFromRestAndFromADrag) {
+    for (const bool dragging : {false, true}) {
+        const MouseEventBase& handler = dragging ? static_cast<MouseEventBase&>(*m_mgr->background) : *m_mgr->fallback;
+        if (dragging) {
+            m_mgr->OnPointerDown({.object = m_ground});
+            m_mgr->OnDrag({});
+        }
+        InputFeed::Press({0, 0}, 1);
+        InputFeed::Press({100, 0}, 2);
+        RunFrames();
+        EXPECT_EQ(handler.m_mouseState, DoubleFinger) << dragging;
+        InputFeed::Release(1);
+        InputFeed::Release(2);
+        RunFrames(2);
+        EXPECT_EQ(handler.m_mouseState, Normal) << dragging;
+    }
+}
+
 TEST_F(Gestures, TheManagerHearsThePointerOnItsObject) {
     Debugger::logSwitch = true;
     LoadObjects(R"(

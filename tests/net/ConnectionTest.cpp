@@ -215,6 +215,23 @@ TEST_P(EitherTransport, GivesUpOnTimeAndStartsAfresh) {
     EXPECT_EQ(m_events->Keys().size(), 10u);
 }
 
+TEST_P(EitherTransport, LogsEachStateOnceAndAnnouncesEachDisconnect) {
+    const support::EventLog disconnects({NetDisconnected});
+    RunFrames(3);
+    Connect();
+    RunFrames(3);
+    std::vector<std::string> logged;
+    for (const auto line : std::views::split(FinalLog(), '\n')) {
+        const std::string_view text(line.begin(), line.end());
+        if (text.ends_with("]: none") || text.find("]: 服务器") != text.npos)
+            logged.emplace_back(text.substr(text.find("]: ") + 3));
+    }
+    EXPECT_THAT(logged, ElementsAre("none", "服务器连接中...", "服务器已连接."));
+    ASSERT_EQ(disconnects.Events().size(), 2u);
+    EXPECT_EQ(std::any_cast<ENetConnectType>(disconnects.Events().back()->GetParam1()),
+              ENetConnectType::MainConnection);
+}
+
 TEST_P(EitherTransport, SkipsBodiesThatDoNotDecode) {
     Connect();
     const int errors = Log::ErrorCount();
@@ -356,6 +373,17 @@ TEST_F(WebSocketConnection, SendsOneRequestAFrameAndNoneOverTheLimit) {
     EXPECT_THAT(Logged(), testing::EndsWith("head len 12 body len 6 all len 18\n"));
     AwaitRequests(1);
     EXPECT_EQ(m_server.Requests().front().Head.CmdID, kHit);
+}
+
+TEST_F(WebSocketConnection, WhatALinkLeftUnsentGoesOutOnTheNext) {
+    Connect();
+    ASSERT_TRUE(AwaitPeers([&] { return m_server.HasLink(); }));
+    SendHit(1);
+    Connect();
+    SendHit(2);
+    AwaitRequests(2);
+    EXPECT_EQ(m_server.Requests().front().Body.ReqHit->AttackID, 1);
+    EXPECT_EQ(m_server.Requests().back().Head.MsgSeq, 2u);
 }
 
 TEST_F(WebSocketConnection, AClosedSocketCallsBackNoMore) {

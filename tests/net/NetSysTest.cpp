@@ -1,5 +1,7 @@
 #include "net/NetSys.h"
+#include "engine/host/DesktopHost.h"
 #include "foundation/helpers/Utility.h"
+#include "foundation/logging/Debugger.h"
 #include "framework/systems/InitialGameSys.h"
 #include "framework/time/GameTime.h"
 #include "net/NetEvent.h"
@@ -35,6 +37,25 @@ TEST_F(NetSystem, ConnectsOnlyWhenAskedAndClosesWithTheGame) {
 
     Destroy(GameRoot::Instance().Owner());
     EXPECT_TRUE(AwaitPeers([&] { return !server.HasLink(); }));
+}
+
+TEST_F(NetSystem, SaysOnceEachTimeThatWifiHasGone) {
+    struct Phone : DesktopHost {
+        using DesktopHost::DesktopHost;
+        bool IsOnLocalNetwork() const override { return wifi; }
+        bool wifi = true;
+    };
+    Host::Install(std::make_unique<Phone>(DataFolder()));
+    StartSystems();
+    Debugger::logSwitch = true;
+    const Ref<NetSys> net = GameSystem::NetSys();
+    for (const auto& [wifi, says] : {std::pair{false, true}, {false, false}, {true, false}, {false, true}}) {
+        static_cast<Phone&>(Host::Current()).wifi = wifi;
+        const size_t before = Logged().size();
+        net->NotifyWifiEnv();
+        EXPECT_EQ(net->CheckWifiEnv(), wifi);
+        EXPECT_EQ(Logged().find("当前无Wifi网络", before) != std::string::npos, says);
+    }
 }
 
 TEST_F(NetSystem, TheLatestPlayerRecordIsKept) {

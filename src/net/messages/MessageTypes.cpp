@@ -1,6 +1,5 @@
 #include "net/messages/MessageTypes.h"
 
-#include "net/messages/Envelopes.h"
 #include "net/messages/Unrouted.h"
 
 namespace csproto {
@@ -21,95 +20,34 @@ static void Read(SubType& value, wire::Reader& reader) {
     value = CheckedSubType(static_cast<int64_t>(reader.ReadVarint()));
 }
 
+static std::vector<game::KnownType> UnroutedTypes() {
+    return {MESSAGE_TYPE(CSCharInfo),
+            MESSAGE_TYPE(CSDeviceInfo),
+            MESSAGE_TYPE(CSGameBattleEnd),
+            MESSAGE_TYPE(CSGameBattleSquareEnd),
+            MESSAGE_TYPE(CSGameBattleSquareStart),
+            MESSAGE_TYPE(CSGameBattleStart),
+            MESSAGE_TYPE(CSGameRankingEnd),
+            MESSAGE_TYPE(CSGameRankingStart),
+            MESSAGE_TYPE(CSGameStoryEnd),
+            MESSAGE_TYPE(CSGameStoryStart),
+            MESSAGE_TYPE(CSNotifyAccountLogout),
+            MESSAGE_TYPE(CSNotifyDataChange),
+            MESSAGE_TYPE(CSPlayerEnd),
+            MESSAGE_TYPE(CSPlayerStart),
+            MESSAGE_TYPE(CSReqAchievementList),
+            MESSAGE_TYPE(CSReqAchievementReward),
+            MESSAGE_TYPE(CSResAchievementList),
+            MESSAGE_TYPE(CSResAchievementReward),
+            MESSAGE_TYPE(SubType)};
+}
+
 std::vector<game::KnownType> MessageTypes() {
-#define TYPE(Name) game::KnownType::Of<Name>(#Name)
-    return {TYPE(CSBattleActor),
-            TYPE(CSBattleUnit),
-            TYPE(CSBuyRecord),
-            TYPE(CSCharInfo),
-            TYPE(CSDeviceInfo),
-            TYPE(CSGameAchievement),
-            TYPE(CSGameBattleEnd),
-            TYPE(CSGameBattleSquareEnd),
-            TYPE(CSGameBattleSquareStart),
-            TYPE(CSGameBattleStart),
-            TYPE(CSGameChar),
-            TYPE(CSGameCharLevelRanking),
-            TYPE(CSGameItem),
-            TYPE(CSGamePet),
-            TYPE(CSGamePlayer),
-            TYPE(CSGameRankingEnd),
-            TYPE(CSGameRankingStart),
-            TYPE(CSGameStoryEnd),
-            TYPE(CSGameStoryStart),
-            TYPE(CSLevelInfo),
-            TYPE(CSMsgReqBody),
-            TYPE(CSMsgResBody),
-            TYPE(CSNotifyAccountLogout),
-            TYPE(CSNotifyBattleResult),
-            TYPE(CSNotifyDamage),
-            TYPE(CSNotifyDataChange),
-            TYPE(CSNotifyGameOver),
-            TYPE(CSNotifyGenerateTarget),
-            TYPE(CSNotifyPayResult),
-            TYPE(CSNotifyRoundNum),
-            TYPE(CSNotifySkillCD),
-            TYPE(CSNotifyTargetDead),
-            TYPE(CSPayInfo),
-            TYPE(CSPlayerEnd),
-            TYPE(CSPlayerStart),
-            TYPE(CSReqAccountLogin),
-            TYPE(CSReqAccountLogout),
-            TYPE(CSReqAchievementList),
-            TYPE(CSReqAchievementReward),
-            TYPE(CSReqBattleSquare),
-            TYPE(CSReqBindAccount),
-            TYPE(CSReqCompleteLevel),
-            TYPE(CSReqEnterBattle),
-            TYPE(CSReqEnterBattleSuccess),
-            TYPE(CSReqExitBattle),
-            TYPE(CSReqGameRanking),
-            TYPE(CSReqGetLevels),
-            TYPE(CSReqHello),
-            TYPE(CSReqHit),
-            TYPE(CSReqPay),
-            TYPE(CSReqStartAttack),
-            TYPE(CSResAccountLogin),
-            TYPE(CSResAccountLogout),
-            TYPE(CSResAchievementList),
-            TYPE(CSResAchievementReward),
-            TYPE(CSResBattleSquare),
-            TYPE(CSResBattleStart),
-            TYPE(CSResBindAccount),
-            TYPE(CSResCompleteLevel),
-            TYPE(CSResEnterBattle),
-            TYPE(CSResExitBattle),
-            TYPE(CSResGameCharLevelRanking),
-            TYPE(CSResGetLevels),
-            TYPE(CSResHello),
-            TYPE(CSResHit),
-            TYPE(CSResPay),
-            TYPE(CSResProtocolError),
-            TYPE(CSResStartAttack),
-            TYPE(CSSkill),
-            TYPE(SubType)};
-#undef TYPE
-}
-
-std::string Encode(const CSMsgReqBody& body) {
-    return wire::Encode(body);
-}
-
-std::string Encode(const CSMsgResBody& body) {
-    return wire::Encode(body);
-}
-
-CSMsgReqBody DecodeReqBody(std::string_view bytes) {
-    return wire::Decode<CSMsgReqBody>(bytes);
-}
-
-CSMsgResBody DecodeResBody(std::string_view bytes) {
-    return wire::Decode<CSMsgResBody>(bytes);
+    std::vector<game::KnownType> types;
+    for (const auto& share : {RequestTypes(), ResponseTypes(), UnroutedTypes()})
+        types.insert(types.end(), share.begin(), share.end());
+    std::ranges::sort(types, {}, &game::KnownType::name);
+    return types;
 }
 
 } // namespace csproto

@@ -25,19 +25,30 @@ void NetConnectionVanta::CallBackMethod(TcpClient& client, bool connected) {
     }
 }
 
-void NetConnectionVanta::OnLinkUp() {
-    m_sender.emplace(*m_tcpClient, m_CSMsgCToSend).Run();
-    m_receiver.emplace(*m_tcpClient, m_packetQueue).Run();
+void NetConnectionVanta::StartSendThread() {
+    m_sender.emplace(m_tcpClient.value(), m_CSMsgCToSend).Run();
+}
+
+void NetConnectionVanta::StartReceiveThread() {
+    m_receiver.emplace(m_tcpClient.value(), std::bind_front(&NetConnectionVanta::EnqueueRespondMsg, this)).Run();
+}
+
+void NetConnectionVanta::SetTerminateFlag() {
+    if (m_sender)
+        m_sender->SetTerminateFlag();
+    if (m_receiver)
+        m_receiver->SetTerminateFlag();
+    m_tcpClient->StopWaiting();
+}
+
+void NetConnectionVanta::WaitTermination() {
+    if (m_sender)
+        m_sender->WaitTermination();
+    if (m_receiver)
+        m_receiver->WaitTermination();
 }
 
 void NetConnectionVanta::CloseClient() {
-    if (m_sender && m_receiver) {
-        m_sender->SetTerminateFlag();
-        m_receiver->SetTerminateFlag();
-        m_tcpClient->StopWaiting();
-        m_sender->WaitTermination();
-        m_receiver->WaitTermination();
-    }
     m_sender.reset();
     m_receiver.reset();
     m_tcpClient.reset();

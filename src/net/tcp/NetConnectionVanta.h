@@ -18,11 +18,16 @@ private:
     bool HasClient() const override { return m_tcpClient.has_value(); }
     void OpenClient(const std::string& ip, int port) override;
     void CloseClient() override;
-    void OnLinkUp() override;
     void ExchangeMessages() override { TriggerEvent(); }
+    void StartSendThread() override;
+    void StartReceiveThread() override;
+    void SetTerminateFlag() override;
+    void WaitTermination() override;
 
     /// On the connecting thread.
     void CallBackMethod(TcpClient& client, bool connected);
+    /// On the receiver's thread.
+    void EnqueueRespondMsg(CSMsgResponse response) { m_packetQueue.Push(std::move(response)); }
     /// Dispatches all that has been received so far.
     void TriggerEvent();
 

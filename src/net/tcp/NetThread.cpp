@@ -82,7 +82,7 @@ void ReceiverThread::ScanPackets() {
     if (held.size() < head.PacketSize())
         return;
     if (std::optional<CSMsgResponse> response = DecodePacket(held))
-        m_responses.Push(std::move(*response));
+        m_enqueue(std::move(*response));
     m_recBufOffset -= head.PacketSize();
     std::memmove(m_recBuf.data(), held.data() + head.PacketSize(), m_recBufOffset);
 }

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <thread>
 
 namespace game {
@@ -52,8 +53,8 @@ private:
 /// Cuts the stream into packets and queues their responses, one packet a pass.
 class ReceiverThread final : public NetThread {
 public:
-    ReceiverThread(TcpClient& stream, LockedQueue<CSMsgResponse>& responses)
-        : NetThread(stream), m_responses(responses) {}
+    ReceiverThread(TcpClient& stream, std::function<void(CSMsgResponse)> enqueue)
+        : NetThread(stream), m_enqueue(std::move(enqueue)) {}
 
 private:
     void Main() override;
@@ -61,7 +62,7 @@ private:
     void ScanPackets();
     void AbandonLink(const CSMsgHead& head);
 
-    LockedQueue<CSMsgResponse>& m_responses;
+    std::function<void(CSMsgResponse)> m_enqueue;
     std::vector<char> m_recBuf = std::vector<char>(MaxPacketSize);
     size_t m_recBufOffset = 0;
 };

@@ -3,13 +3,11 @@
 #include "engine/core/Log.h"
 #include "net/LockedQueue.h"
 #include "net/Packet.h"
-#include "net/websocket/WebSocketStream.h"
-#include "net/websocket/WebSocketUrl.h"
+#include "net/websocket/WebSocketProtocol.h"
 
-#include <boost/asio/connect.hpp>
+#include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
-#include <boost/beast/websocket/stream.hpp>
 
 #include <thread>
 
@@ -17,7 +15,6 @@ namespace game {
 
 namespace asio = boost::asio;
 namespace beast = boost::beast;
-using asio::ip::tcp;
 using boost::system::error_code;
 
 class WebSocket::Client {
@@ -27,7 +24,7 @@ public:
     /// The client's thread. It ends with the link.
     void Run() {
         try {
-            Open();
+            m_Socket.next_layer().Connect(m_url, Then(&Client::ShakeHands));
             m_io.run();
         } catch (const std::exception& error) {
             Fail(error.what());
@@ -65,27 +62,13 @@ public:
 
 private:
     /// The handler of an operation that `step` follows when it succeeds.
-    auto Then(void (Client::*step)()) {
-        return [this, step](error_code error, auto&&...) { error ? Fail(error.message()) : (this->*step)(); };
+    WebSocketStream::Done Then(void (Client::*step)()) {
+        return [this, step](error_code error, size_t) { error ? Fail(error.message()) : (this->*step)(); };
     }
-
-    void Open() {
-        const auto addresses = tcp::resolver(m_io).resolve(m_url.host, m_url.port);
-        asio::async_connect(beast::get_lowest_layer(m_Socket), addresses,
-                            Then(m_url.secure ? &Client::Secure : &Client::ShakeHands));
-    }
-
-    void Secure() { m_Socket.next_layer().Secure(m_url.host, Then(&Client::ShakeHands)); }
 
     void ShakeHands() {
-        constexpr std::chrono::seconds kHandshakeTimeout{10};
-        beast::get_lowest_layer(m_Socket).set_option(tcp::no_delay(true));
-        m_Socket.set_option(beast::websocket::stream_base::timeout{
-            .handshake_timeout = kHandshakeTimeout, .idle_timeout = beast::websocket::stream_base::none()});
-        m_Socket.binary(true);
-        m_Socket.auto_fragment(false);
         m_Socket.read_message_max(MaxPacketSize);
-        m_Socket.async_handshake(m_url.authority, m_url.target, Then(&Client::OnOpen));
+        m_Socket.ShakeHands(m_url, Then(&Client::OnOpen));
     }
 
     void OnOpen() {
@@ -122,8 +105,7 @@ private:
 
     void Fail(const std::string& error) {
         m_io.stop();
-        error_code closedAlready;
-        beast::get_lowest_layer(m_Socket).close(closedAlready);
+        m_Socket.next_layer().Close();
         const std::lock_guard lock(m_mutex);
         if (m_closed)
             return;
@@ -151,7 +133,7 @@ private:
     beast::flat_buffer m_incoming;
     asio::io_context m_io;
     asio::steady_timer m_goodbyeTimer{m_io};
-    beast::websocket::stream<WebSocketStream, false> m_Socket{m_io};
+    WebSocketProtocol m_Socket{m_io};
 };
 
 WebSocket::WebSocket(const std::string& url, ConnCallback conn)
