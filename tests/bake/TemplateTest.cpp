@@ -69,6 +69,18 @@ TEST_F(Templates, AMistakeFailsTheBakeWithFileLineAndName) {
     EXPECT_THAT(endless.Errors(), HasSubstr("contains itself"));
 }
 
+TEST_F(Templates, SoDoesAMistakeInTheSettings) {
+    const std::pair<std::string, const char*> cases[] = {
+        {"firstScene: Nowhere", "\"Nowhere\""},
+        {"collisions: [[Default, Attic]]\nfirstScene: Start", "\"Attic\""},
+        {"gravitas: 1\nfirstScene: Start", "\"gravitas\""},
+    };
+    for (const auto& [lines, named] : cases) {
+        const support::BakedContent content({std::pair{"settings.yaml", "layers: [Default]\n" + lines}});
+        EXPECT_THAT(content.Errors(), testing::AllOf(HasSubstr("settings.yaml:2: "), HasSubstr(named))) << lines;
+    }
+}
+
 TEST_F(Templates, TheWholeGameBakesToTheSameBytesAgain) {
     const std::filesystem::path built = Resources::StreamingAssetsPath().parent_path();
     const Files::TemporaryFolder again;

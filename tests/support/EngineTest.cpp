@@ -70,6 +70,7 @@ BakedContent::BakedContent(const std::map<std::string, std::string>& files) {
     const std::filesystem::path content = m_folder.Path() / "content";
     std::filesystem::create_directory(content);
     std::filesystem::copy(kContent / "settings.yaml", content);
+    EXPECT_FALSE(Files::Replace(content / "scenes/Start.yaml", "objects:"));
     for (const auto& [path, text] : files)
         EXPECT_FALSE(Files::Replace(content / path, text));
     for (const std::string& error : bake::Bake({content, Assets()}))

@@ -23,9 +23,6 @@ namespace {
 void BakeSettings(Bakery& bakery) {
     const Value settings = ContentFile{bakery.ContentFolder() / "settings.yaml"}.ReadYaml();
     SetProjectSettings(settings);
-    // Read here only so that a mistake fails the bake and not the first step of the physics.
-    std::ignore = LayerMatrix(settings["collisions"]);
-    std::ignore = Read<Vec3>(settings["gravity"]);
     bakery.AddAsset("settings", AssetFile::kSettings, settings);
 }
 
@@ -64,12 +61,22 @@ constexpr void (*kSteps[])(Bakery&) = {
     CheckTableAssets, BakeBundles,
 };
 
+void CheckSettings(const Value& settings) {
+    settings.AllowKeys({"firstScene", "layers", "tags", "gravity", "collisions", "colors"});
+    if (const Value& first = settings.Require("firstScene"); !Scenes::Exists(first.AsText()))
+        first.Fail("there is no scene \"" + first.AsText() + '"');
+    std::ignore = LayerMatrix(settings["collisions"]);
+    std::ignore = Read<Vec3>(settings["gravity"]);
+}
+
 /// Loads the asset as the game will, but from values that still know their file and line.
 void Check(const std::string& path, const AssetFile& asset) {
     if (asset.type == AssetFile::kScene) {
         Scene scene(path, true);
         Lifecycle::DestroyNow(BuildObjects(asset.data["objects"].Items(), scene));
-    } else if (asset.type != AssetFile::kSettings) {
+    } else if (asset.type == AssetFile::kSettings) {
+        CheckSettings(asset.data);
+    } else {
         LoadedAsset(path, asset).Get();
     }
 }
