@@ -7,71 +7,15 @@
 #include "net/messages/MessageTypes.h"
 #include "net/messages/Unrouted.h"
 #include "support/EngineTest.h"
-
-#include <fmt/format.h>
-
-#include <sstream>
+#include "support/ServerSchema.h"
 
 namespace game {
 namespace {
 
 using namespace csproto;
-using engine::Files::Read;
-
-/// The server's schema, for making up a message of any type with every field set.
-class Schema {
-public:
-    Schema() {
-        std::istringstream words(Read(kFile).value());
-        std::string message, word;
-        for (Field field; words >> word;) {
-            if (word == "message" && words >> message)
-                m_messages[message];
-            else if ((word == "optional" || word == "repeated") && words >> field.type >> field.name)
-                m_messages[message].insert(m_messages[message].end(), word == "repeated" ? 2 : 1, field);
-        }
-    }
-
-    std::string EncodeFull(const std::string& message) { return Encode(message, Fill(message)); }
-
-    std::string Encode(const std::string& message, const std::string& text) const {
-        EXPECT_FALSE(engine::Files::Replace(m_folder.Path() / "in", text));
-        const std::string command =
-            fmt::format("protoc --encode={0} {1} <'{2}/in' >'{2}/out'", message, kFile, m_folder.Path().string());
-        EXPECT_EQ(std::system(command.c_str()), 0);
-        return Read(m_folder.Path() / "out").value_or("");
-    }
-
-    size_t Size() const { return m_messages.size(); }
-
-private:
-    struct Field {
-        std::string type;
-        std::string name;
-    };
-    static constexpr const char* kFile = "tests/net/server.proto";
-
-    std::string Fill(const std::string& message) {
-        std::string text;
-        for (const Field& field : m_messages.at(message))
-            text += field.name + ": " + ValueOf(field.type) + "\n";
-        return text;
-    }
-
-    /// Each is written differently when read as another kind.
-    std::string ValueOf(const std::string& type) {
-        const std::map<std::string, std::string> forms = {
-            {"int32", "-{}"}, {"uint32", "40000{:05}"}, {"float", "{}.5"}, {"string", "\"海{}\""}};
-        return forms.contains(type) ? fmt::format(fmt::runtime(forms.at(type)), ++m_count) : "{" + Fill(type) + "}";
-    }
-
-    std::map<std::string, std::vector<Field>> m_messages;
-    engine::Files::TemporaryFolder m_folder;
-    int m_count = 0;
-};
 
 TEST(Messages, EveryTypeReadsAndWritesTheBytesOfProtoc) {
-    Schema schema;
+    support::ServerSchema schema;
     ASSERT_EQ(schema.Size(), 69u);
     const VormiDataSerializer model;
     const std::vector<KnownType> types = MessageTypes();

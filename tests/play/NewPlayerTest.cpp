@@ -1,4 +1,4 @@
-#include "PlaytestProgram.h"
+#include "support/PlaytestProgram.h"
 
 #include "app/Game.h"
 #include "engine/core/Files.h"

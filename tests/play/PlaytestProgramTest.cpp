@@ -1,4 +1,4 @@
-#include "PlaytestProgram.h"
+#include "support/PlaytestProgram.h"
 #include "support/EngineTest.h"
 
 namespace playtest {

@@ -1,4 +1,4 @@
-#include "PlaytestProgram.h"
+#include "support/PlaytestProgram.h"
 #include "WholeGameTest.h"
 
 #include "gameplay/car/CarObj.h"

@@ -4,7 +4,7 @@
 
 namespace playtest {
 
-/// wait, until, status, stats, pause, resume and quit.
+/// wait, until, random, status, stats, pause, resume and quit.
 void AddRunCommands(Playtest& playtest);
 /// press, release, tap and shot. Pressing a finger that is down moves it.
 void AddScreenCommands(Playtest& playtest);

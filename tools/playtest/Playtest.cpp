@@ -18,7 +18,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr double kFrameSeconds = 1.0 / 60;
 constexpr const char* kBlanks = " \t\r\n";
 
 std::string_view Trimmed(std::string_view text) {
@@ -112,16 +111,16 @@ Value Playtest::Execute(std::string_view line) {
     }
 }
 
-void Playtest::Step() {
+void Playtest::Step(double seconds) {
     if (m_quit)
         throw CommandError("the game has quit");
     if (m_options.realtime) {
-        const auto frame = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFrameSeconds));
+        const auto frame = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
         m_nextFrame = std::max(m_nextFrame + frame, Clock::now());
         std::this_thread::sleep_until(m_nextFrame);
     }
     const auto start = Clock::now();
-    Engine::RunFrame(kFrameSeconds);
+    Engine::RunFrame(seconds);
     m_frameMilliseconds.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
     m_physicsMilliseconds.push_back(Engine::LastPhysicsMilliseconds());
     if (Application::IsQuitRequested())

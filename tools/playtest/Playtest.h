@@ -12,6 +12,8 @@ namespace playtest {
 
 using namespace engine;
 
+inline constexpr double kFrameSeconds = 1.0 / 60;
+
 struct Options {
     /// Without a data folder, a fresh temporary one is used.
     EngineOptions engine{.seed = 1};
@@ -57,7 +59,7 @@ public:
     Value Execute(std::string_view line);
 
     /// Runs one frame.
-    void Step();
+    void Step(double seconds = kFrameSeconds);
     void Wait(double seconds);
     /// Runs frames until `condition` holds; false when it does not within `seconds`.
     bool WaitUntil(const std::function<bool()>& condition, double seconds);

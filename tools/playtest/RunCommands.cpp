@@ -1,6 +1,7 @@
 #include "playtest/Commands.h"
 
 #include "engine/core/Format.h"
+#include "playtest/RandomPlayer.h"
 
 namespace playtest {
 namespace {
@@ -27,6 +28,15 @@ Value RunUntil(Playtest& playtest, const Arguments& arguments) {
     return {};
 }
 
+/// One player serves a whole script, so that its moves do not repeat.
+Playtest::Command PlayAtRandom(Playtest& playtest) {
+    const auto player = std::make_shared<RandomPlayer>(playtest, playtest.GetOptions().engine.seed.value_or(0));
+    return [player](Playtest& game, const Arguments& arguments) {
+        player->Play(Duration(arguments, 0));
+        return game.Status();
+    };
+}
+
 /// A command that only does something and has nothing to answer.
 Playtest::Command Action(void (*act)(Playtest&, const Arguments&)) {
     return [act](Playtest& playtest, const Arguments& arguments) {
@@ -40,6 +50,7 @@ Playtest::Command Action(void (*act)(Playtest&, const Arguments&)) {
 void AddRunCommands(Playtest& playtest) {
     playtest.AddCommand("wait", 1, Action([](Playtest& game, const Arguments& args) { game.Wait(Duration(args, 0)); }));
     playtest.AddCommand("until", 3, RunUntil);
+    playtest.AddCommand("random", 1, PlayAtRandom(playtest));
     playtest.AddCommand("status", 0, [](Playtest& game, const Arguments&) { return game.Status(); });
     playtest.AddCommand("stats", 0, [](Playtest& game, const Arguments&) { return game.TakeStats(); });
     playtest.AddCommand("pause", 0, Action([](Playtest&, const Arguments&) { Engine::NotifyPause(true); }));

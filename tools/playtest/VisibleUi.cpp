@@ -37,6 +37,15 @@ std::optional<Vec2> FreeSpot(GameObject& object, const Rect& area) {
     return std::nullopt;
 }
 
+void ForEachReachableButton(const std::function<void(GameObject&, Vec2 spot)>& visit) {
+    ForEachVisible([&](GameObject& object, const Rect& area) {
+        if (EventSystem::PressTarget(object) != &object)
+            return;
+        if (const std::optional<Vec2> spot = FreeSpot(object, area))
+            visit(object, *spot);
+    });
+}
+
 } // namespace
 
 std::vector<std::string> VisibleTexts() {
@@ -50,11 +59,14 @@ std::vector<std::string> VisibleTexts() {
 
 std::vector<std::string> ReachableButtons() {
     std::vector<std::string> names;
-    ForEachVisible([&](GameObject& object, const Rect& area) {
-        if (EventSystem::PressTarget(object) == &object && FreeSpot(object, area))
-            names.push_back(object.Name());
-    });
+    ForEachReachableButton([&](GameObject& button, Vec2) { names.push_back(button.Name()); });
     return names;
+}
+
+std::vector<Vec2> PointsOfButtons() {
+    std::vector<Vec2> points;
+    ForEachReachableButton([&](GameObject&, Vec2 spot) { points.push_back(spot); });
+    return points;
 }
 
 std::optional<Vec2> PointToTap(std::string_view name) {

@@ -11,6 +11,8 @@ using namespace engine;
 std::vector<std::string> VisibleTexts();
 /// The names of the UI objects that take a press and that a finger can reach.
 std::vector<std::string> ReachableButtons();
+/// Where to tap each of those.
+std::vector<Vec2> PointsOfButtons();
 /// Where to tap the first reachable UI object of that name, or with a path that ends so ("Car2/buyButton").
 std::optional<Vec2> PointToTap(std::string_view name);
 

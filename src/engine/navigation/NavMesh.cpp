@@ -1,28 +1,63 @@
 #include "engine/navigation/NavMesh.h"
 
+#include "engine/scene/Fields.h"
+
 #include <DetourNavMesh.h>
+#include <DetourNavMeshBuilder.h>
 #include <DetourNavMeshQuery.h>
 
 namespace engine {
 namespace {
 
 constexpr int kSearchNodes = 2048;
+constexpr float kFurthestOrigin = 1e4f;
+constexpr uint16_t kNone = 0xFFFF;
 
-/// Detour trusts the counts in a tile's header, so they must add up to the tile's size.
-bool IsWhole(const std::vector<unsigned char>& tile) {
-    dtMeshHeader header;
-    if (tile.size() < sizeof header)
+/// In cells from the origin.
+using Corner = std::array<uint16_t, 3>;
+
+/// As Recast lays it out. Both lists are filled up with `kNone`, which is also the neighbour beyond a wall.
+struct Polygon {
+    std::array<uint16_t, NavMesh::kMaxCorners> corners;
+    std::array<uint16_t, NavMesh::kMaxCorners> neighbours;
+};
+
+/// Detour trusts every index.
+bool IsSound(const Polygon& polygon, size_t cornerCount, size_t polygonCount) {
+    const std::span corners(polygon.corners.begin(), std::ranges::find(polygon.corners, kNone));
+    return corners.size() >= 3 && std::ranges::max(corners) < cornerCount &&
+           std::ranges::all_of(polygon.neighbours, [&](uint16_t i) { return i == kNone || i < polygonCount; });
+}
+
+bool AddTile(dtNavMesh& mesh, Vec2 origin, std::vector<Corner> corners, const std::vector<Polygon>& polygons) {
+    Vec2 end = origin;
+    for (Corner& corner : corners) {
+        corner[1] = 0; // Recast puts the surface one cell up. The game measures distances to points on the ground.
+        end = glm::max(end, origin + Vec2(corner[0] + 1, corner[2] + 1) * NavMesh::kCellSize);
+    }
+    const std::vector<uint16_t> flags(polygons.size(), 1);
+    const std::vector<uint8_t> areas(polygons.size());
+    dtNavMeshCreateParams tile{.verts = reinterpret_cast<const uint16_t*>(corners.data()),
+                               .vertCount = int(corners.size()),
+                               .polys = reinterpret_cast<const uint16_t*>(polygons.data()),
+                               .polyFlags = flags.data(),
+                               .polyAreas = areas.data(),
+                               .polyCount = int(polygons.size()),
+                               .nvp = NavMesh::kMaxCorners,
+                               .bmin = {origin.x, 0, origin.y},
+                               .bmax = {end.x, 2, end.y},
+                               .walkableClimb = NavMesh::kCellSize,
+                               .cs = NavMesh::kCellSize,
+                               .ch = NavMesh::kCellSize,
+                               .buildBvTree = true};
+    unsigned char* bytes = nullptr;
+    int size = 0;
+    if (!dtCreateNavMeshData(&tile, &bytes, &size))
         return false;
-    std::memcpy(&header, tile.data(), sizeof header);
-    const std::pair<int, size_t> tables[] = {
-        {header.vertCount, 3 * sizeof(float)},       {header.polyCount, sizeof(dtPoly)},
-        {header.maxLinkCount, sizeof(dtLink)},       {header.detailMeshCount, sizeof(dtPolyDetail)},
-        {header.detailVertCount, 3 * sizeof(float)}, {header.detailTriCount, 4},
-        {header.bvNodeCount, sizeof(dtBVNode)},      {header.offMeshConCount, sizeof(dtOffMeshConnection)}};
-    uint64_t size = sizeof header;
-    for (const auto& [count, entrySize] : tables)
-        size += uint64_t(uint32_t(count)) * entrySize;
-    return size == tile.size() && header.maxLinkCount > 0;
+    const bool added = dtStatusSucceed(mesh.init(bytes, size, DT_TILE_FREE_DATA));
+    if (!added)
+        dtFree(bytes);
+    return added;
 }
 
 } // namespace
@@ -32,9 +67,12 @@ NavMesh::NavMesh() : m_mesh(std::make_unique<dtNavMesh>()), m_query(std::make_un
 NavMesh::~NavMesh() = default;
 
 void NavMesh::Read(const Value& data) {
-    m_tile = data.AsBlobOf<unsigned char>();
-    if (!IsWhole(m_tile) || dtStatusFailed(m_mesh->init(m_tile.data(), int(m_tile.size()), 0)) ||
-        dtStatusFailed(m_query->init(m_mesh.get(), kSearchNodes)))
+    const Vec2 origin = engine::Read<Vec2>(data.Require("origin"));
+    const auto corners = data.Require("corners").AsBlobOf<Corner>();
+    const auto polygons = data.Require("polygons").AsBlobOf<Polygon>();
+    const auto isSound = [&](const Polygon& polygon) { return IsSound(polygon, corners.size(), polygons.size()); };
+    if (!(glm::length(origin) < kFurthestOrigin) || !std::ranges::all_of(polygons, isSound) ||
+        !AddTile(*m_mesh, origin, corners, polygons) || dtStatusFailed(m_query->init(m_mesh.get(), kSearchNodes)))
         data.Fail("the navigation mesh is damaged");
 }
 

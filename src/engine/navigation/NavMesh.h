@@ -12,6 +12,9 @@ namespace engine {
 /// The walkable ground of one scene, all of it at height 0. `BuildNavMesh` makes its data.
 class NavMesh final : public Asset {
 public:
+    static constexpr float kCellSize = 0.25f;
+    static constexpr int kMaxCorners = 6;
+
     /// A point on the mesh and the polygon that holds it.
     struct Spot {
         Vec3 position;
@@ -30,7 +33,6 @@ public:
     static const dtQueryFilter& Filter();
 
 private:
-    std::vector<unsigned char> m_tile;
     std::unique_ptr<dtNavMesh> m_mesh;
     std::unique_ptr<dtNavMeshQuery> m_query;
 };

@@ -1,25 +1,23 @@
 #include "engine/navigation/NavMeshBuilder.h"
 
-#include <DetourAlloc.h>
-#include <DetourNavMeshBuilder.h>
+#include "engine/navigation/NavMesh.h"
+
 #include <Recast.h>
 
 #include <algorithm>
 #include <memory>
-#include <span>
 #include <stdexcept>
 #include <string>
 
 namespace engine {
 namespace {
 
-constexpr float kCellSize = 0.25f;
+constexpr float kCellSize = NavMesh::kCellSize;
 constexpr int kHeadroom = 4;    ///< In cells.
 constexpr int kAgentRadius = 1; ///< In cells.
 constexpr int kMinIslandCells = 16;
 constexpr float kMaxEdgeError = 1.3f; ///< In cells.
 constexpr int kMaxEdgeCells = 80;
-constexpr int kMaxCorners = 6;
 
 template <class T>
 using Owned = std::unique_ptr<T, void (*)(T*)>;
@@ -103,46 +101,24 @@ Owned<rcPolyMesh> Polygons(rcContext& context, rcCompactHeightfield& cells) {
     Owned<rcPolyMesh> polygons(rcAllocPolyMesh(), rcFreePolyMesh);
     Require(rcBuildDistanceField(&context, cells) && rcBuildRegions(&context, cells, 0, kMinIslandCells, 400) &&
                 rcBuildContours(&context, cells, kMaxEdgeError, kMaxEdgeCells, *contours) &&
-                rcBuildPolyMesh(&context, *contours, kMaxCorners, *polygons),
+                rcBuildPolyMesh(&context, *contours, NavMesh::kMaxCorners, *polygons),
             "the walkable ground cannot be divided into polygons");
-
-    // Recast puts the surface one cell up. The game measures distances to points on the ground.
-    for (int i = 0; i < polygons->nverts; ++i)
-        polygons->verts[3 * i + 1] = 0;
-    std::ranges::fill(std::span(polygons->flags, size_t(polygons->npolys)), 1);
     return polygons;
 }
 
-std::vector<uint8_t> Tile(const rcPolyMesh& polygons) {
-    dtNavMeshCreateParams tile{};
-    tile.verts = polygons.verts;
-    tile.vertCount = polygons.nverts;
-    tile.polys = polygons.polys;
-    tile.polyAreas = polygons.areas;
-    tile.polyFlags = polygons.flags;
-    tile.polyCount = polygons.npolys;
-    tile.nvp = polygons.nvp;
-    tile.walkableHeight = kHeadroom * kCellSize;
-    tile.walkableRadius = kAgentRadius * kCellSize;
-    tile.walkableClimb = tile.cs = tile.ch = kCellSize;
-    tile.buildBvTree = true;
-    rcVcopy(tile.bmin, polygons.bmin);
-    rcVcopy(tile.bmax, polygons.bmax);
-
-    unsigned char* data = nullptr;
-    int size = 0;
-    Require(dtCreateNavMeshData(&tile, &data, &size), "there are too many polygons");
-    const Owned<void> owner(data, dtFree);
-    return {data, data + size};
+Value Write(const rcPolyMesh& mesh) {
+    return Value::Map({{"origin", Value::List({double(mesh.bmin[0]), double(mesh.bmin[2])})},
+                       {"corners", Value::BlobOf(std::vector(mesh.verts, mesh.verts + 3 * mesh.nverts))},
+                       {"polygons", Value::BlobOf(std::vector(mesh.polys, mesh.polys + 2 * mesh.nvp * mesh.npolys))}});
 }
 
 } // namespace
 
-std::vector<uint8_t> BuildNavMesh(const NavMeshPlan& plan) {
+Value BuildNavMesh(const NavMeshPlan& plan) {
     rcContext context(false);
     const auto cells = WalkableCells(context, plan);
     KeepConnectedTo(plan.home, *cells);
-    return Tile(*Polygons(context, *cells));
+    return Write(*Polygons(context, *cells));
 }
 
 } // namespace engine

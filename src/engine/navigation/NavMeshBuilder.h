@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "engine/core/Value.h"
 
-#include <cstdint>
 #include <vector>
 
 namespace engine {
@@ -18,9 +18,9 @@ struct NavMeshPlan {
 };
 
 /// Raise it when the builder changes, so that cached meshes are built again.
-inline constexpr int kNavMeshRecipe = 1;
+inline constexpr int kNavMeshRecipe = 2;
 
-/// Builds the bytes that `NavMesh` loads. Throws `std::runtime_error` when `home` is not on walkable ground.
-std::vector<uint8_t> BuildNavMesh(const NavMeshPlan& plan);
+/// Builds the data that `NavMesh` loads. Throws `std::runtime_error` when `home` is not on walkable ground.
+Value BuildNavMesh(const NavMeshPlan& plan);
 
 } // namespace engine

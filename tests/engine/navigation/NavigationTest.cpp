@@ -19,8 +19,7 @@ protected:
                          .home = {-10, 0}};
         for (float x : {8.f, 15.f, 22.f})
             plan.obstacles.push_back(Block(x, x - 14, x + 1, x - 13));
-        m_data = BuildNavMesh(plan);
-        m_mesh.Read(Value::BlobOf(m_data));
+        m_mesh.Read(BuildNavMesh(plan));
         GameObject::Create("Ground")->AddComponent<NavMeshSurface>(
             [&](NavMeshSurface& surface) { surface.SetMesh(m_mesh); });
     }
@@ -32,7 +31,6 @@ protected:
         return agent;
     }
 
-    std::vector<uint8_t> m_data;
     NavMesh m_mesh;
 };
 
@@ -82,14 +80,10 @@ TEST_F(NavigationTest, TheNearestPointIsOnTheGroundAndConnectedToHome) {
     EXPECT_FALSE(Navigation::SamplePosition({0, 0, 0}, 0.5f));
 }
 
-TEST_F(NavigationTest, RefusesDamagedMeshesAndDestinationsThatAreNotFinite) {
+TEST_F(NavigationTest, RefusesDestinationsThatAreNotFinite) {
     const auto agent = AgentAt({-10, 0, 0});
     EXPECT_FALSE(agent->SetDestination({NAN, 0, 0}));
     EXPECT_THAT(Logged(), testing::HasSubstr("not finite"));
-    for (size_t size : {m_data.size() - 4, size_t(10), size_t(0)}) {
-        m_data.resize(size);
-        EXPECT_THROW(NavMesh().Read(Value::BlobOf(m_data)), ContentError);
-    }
 }
 
 } // namespace

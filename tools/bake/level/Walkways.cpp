@@ -1,5 +1,7 @@
 #include "bake/level/Walkways.h"
 
+#include "engine/formats/Json.h"
+
 namespace bake {
 namespace {
 
@@ -39,9 +41,9 @@ std::string Fingerprint(const NavMeshPlan& plan) {
 
 Value BuildWalkways(const Bakery& bakery, const Level& level) {
     const NavMeshPlan plan = Plan(level);
-    return Value::Blob(bakery.Cached("walkways-" + level.name, Fingerprint(plan), [&] {
+    return ParseCbor(bakery.Cached("walkways-" + level.name, Fingerprint(plan), [&] {
         try {
-            return Value::BlobOf(BuildNavMesh(plan)).AsBlob();
+            return ToCbor(BuildNavMesh(plan));
         } catch (const std::runtime_error& error) {
             throw ContentError(error.what(), level.place);
         }

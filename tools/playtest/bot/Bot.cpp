@@ -96,8 +96,17 @@ void Bot::EnterLevel() {
         return;
     CloseWhatIsOpen();
     if (IsAtHome())
-        m_hand.Click(Format("Level{0}/playButton", FurthestOpenLevel().m_chapterId));
+        ScrollToAndClick(Format("Level{0}/playButton", FurthestOpenLevel().m_chapterId));
     m_hand.Expect("the level", IsInLevel, kPatience);
+}
+
+void Bot::ScrollToAndClick(const std::string& name) {
+    constexpr int kDragsToTheEnd = 8;
+    for (const float way : {0.25f, -0.25f}) {
+        for (int i = 0; i < kDragsToTheEnd && !PointToTap(name); ++i)
+            m_hand.Drag(Screen::Size() * Vec2(0.3f, 0.45f - way), Screen::Size() * Vec2(0.3f, 0.45f + way));
+    }
+    m_hand.Click(name);
 }
 
 void Bot::CloseWhatIsOpen() {

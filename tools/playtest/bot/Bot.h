@@ -35,6 +35,7 @@ public:
 
 private:
     void EnterLevel();
+    void ScrollToAndClick(const std::string& name);
     void CloseWhatIsOpen();
     void Prepare(ESpending spending, RunReport& run);
     void Drive(RunReport& run);

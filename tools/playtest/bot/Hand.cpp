@@ -52,6 +52,17 @@ void Hand::Tap(Vec2 point) {
     Hold(point, [] { return true; });
 }
 
+void Hand::Drag(Vec2 from, Vec2 to) {
+    for (const float share : {0.f, 0.1f, 0.5f}) {
+        m_device.Press(glm::mix(from, to, share));
+        Wait(kShortestTouch);
+    }
+    m_device.Press(to);
+    Wait(kGlance);
+    m_device.Release();
+    Wait(kGlance);
+}
+
 bool Hand::TryClick(const std::string& name) {
     const std::optional<Vec2> point = PointToTap(name);
     if (!point)

@@ -46,6 +46,8 @@ public:
     /// Presses until `enough` holds, and then takes the time that the next move needs.
     void Hold(Vec2 point, const Condition& enough);
     void Tap(Vec2 point);
+    /// Drags, and rests before letting go, so that a list stays where it was put.
+    void Drag(Vec2 from, Vec2 to);
     /// Taps the UI object of that name, and looks at the result. False when it is hidden or covered.
     bool TryClick(const std::string& name);
     /// Waits for the object to come into reach first.

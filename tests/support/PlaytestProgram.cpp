@@ -1,4 +1,4 @@
-#include "PlaytestProgram.h"
+#include "support/PlaytestProgram.h"
 
 #include "engine/core/Files.h"
 #include "engine/formats/Json.h"
