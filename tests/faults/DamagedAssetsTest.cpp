@@ -47,7 +47,8 @@ protected:
     }
 
     /// What loads is put to `use`.
-    void ExpectLoads(const std::string& type, int count, const Use& use = [](Object&) {}) {
+    void ExpectLoads(
+        const std::string& type, int count, const Use& use = [](Object&) {}) {
         ExpectReads(type, count, [&](const Value& data) { use(*LoadedAsset("damaged", AssetFile{type, data}).Get()); });
     }
 

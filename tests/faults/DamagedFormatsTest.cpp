@@ -116,9 +116,9 @@ TEST_F(DamagedFormats, Nrbf) {
     const Ref<AssetBundle> catalogue = AssetBundle::LoadFromMemory(Streamed("AssetBundle/" + name));
     ExpectSurvivesBytes(catalogue->LoadAsset<TextAsset>(name)->Bytes(), 100,
                         [](const std::string& bytes) { return ReadsWithout<ContentError>([&] { ReadNrbf(bytes); }); });
-    ExpectSurvivesBytes(*Resources::ReadBytes(Resources::List("LevelDatas").front()), 1000, [](const std::string& bytes) {
-        return ReadsWithout<ContentError>([&] { LevelData::Decode(bytes); });
-    });
+    ExpectSurvivesBytes(
+        *Resources::ReadBytes(Resources::List("LevelDatas").front()), 1000,
+        [](const std::string& bytes) { return ReadsWithout<ContentError>([&] { LevelData::Decode(bytes); }); });
 }
 
 TEST_F(DamagedFormats, Xml) {
@@ -142,7 +142,8 @@ TEST_F(DamagedFormats, Json) {
         return ReadsWithout<ContentError>([&] { Deployment::Parse(json); });
     });
 
-    const std::string reply = R"({"state":1,"data":{"userID":7,"token":"secret","username":"robin"},"list":[1.5,null]})";
+    const std::string reply =
+        R"({"state":1,"data":{"userID":7,"token":"secret","username":"robin"},"list":[1.5,null]})";
     ExpectSurvivesJson(reply, 1000, [](const std::string& json) {
         JsonSerialize::WithoutSecrets(json);
         const Value fields = JsonSerialize::DecodeJsonToDict(json).value_or(Value());

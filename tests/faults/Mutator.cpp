@@ -19,10 +19,22 @@ using namespace std::literals;
 constexpr unsigned kHangSeconds = 60;
 
 /// Lengths and counts at their limits in each binary form, and what text formats give a meaning.
-constexpr std::string_view kNastyBytes[] = {"\xFF\xFF\xFF\x7F"sv, "\xFF\xFF\xFF\xFF"sv, "\0\0\0\x80"sv, "\0\0\0\0"sv,
-                                            "\xFF\xFF\xFF\xFF\x07"sv, "\x9B\0\0\0\x7F\xFF\xFF\xFF\xFF"sv,
-                                            "\0\0\xC0\x7F"sv, "\xF0\x9F"sv, "1e999"sv, "-99999999999999999999"sv,
-                                            "\\ud800"sv, "&#xD800;"sv, "{0}"sv, "<!--"sv, "/>"sv, "\""sv};
+constexpr std::string_view kNastyBytes[] = {"\xFF\xFF\xFF\x7F"sv,
+                                            "\xFF\xFF\xFF\xFF"sv,
+                                            "\0\0\0\x80"sv,
+                                            "\0\0\0\0"sv,
+                                            "\xFF\xFF\xFF\xFF\x07"sv,
+                                            "\x9B\0\0\0\x7F\xFF\xFF\xFF\xFF"sv,
+                                            "\0\0\xC0\x7F"sv,
+                                            "\xF0\x9F"sv,
+                                            "1e999"sv,
+                                            "-99999999999999999999"sv,
+                                            "\\ud800"sv,
+                                            "&#xD800;"sv,
+                                            "{0}"sv,
+                                            "<!--"sv,
+                                            "/>"sv,
+                                            "\""sv};
 constexpr int64_t kNastyIntegers[] = {0, -1, 1, 2, 255, 65536, 100'000'000, INT32_MAX, INT32_MIN, INT64_MAX};
 constexpr double kNastyReals[] = {0, -1, 1e-30, 0.5, 1e6, -1e12, 3e38, 1e308, INFINITY, NAN};
 

@@ -55,8 +55,8 @@ TEST(UnwritableDataFolder, TheGamePlaysOnAndSaysThatItCannotSave) {
     // Not even root can make a folder below a file.
     const Files::TemporaryFolder folder;
     ASSERT_FALSE(Files::Replace(folder.Path() / "file", ""));
-    const Outcome outcome =
-        RunPlaytest("bot level\nwait 4\nscreen\npause\nresume\nwait 0.5\nscreen\nbot level\n", {.dataFolder = folder.Path() / "file/data"});
+    const Outcome outcome = RunPlaytest("bot level\nwait 4\nscreen\npause\nresume\nwait 0.5\nscreen\nbot level\n",
+                                        {.dataFolder = folder.Path() / "file/data"});
 
     ASSERT_EQ(outcome.exitCode, 0) << outcome.answers << outcome.complaints;
     const std::string tip = "Your progress could not be saved!";

@@ -1,5 +1,5 @@
-#include "support/PlaytestProgram.h"
 #include "WholeGameTest.h"
+#include "support/PlaytestProgram.h"
 
 #include "gameplay/car/CarObj.h"
 

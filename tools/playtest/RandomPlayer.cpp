@@ -15,8 +15,8 @@ namespace {
 constexpr int64_t kFirstFinger = 0;
 constexpr int64_t kSecondFinger = 1;
 
-constexpr glm::ivec2 kScreenSizes[] = {{540, 960}, {720, 1280}, {1080, 2400}, {768, 1024},
-                                       {180, 320}, {1920, 1080}, {2560, 320}, {180, 1400}};
+constexpr glm::ivec2 kScreenSizes[] = {{540, 960}, {720, 1280},  {1080, 2400}, {768, 1024},
+                                       {180, 320}, {1920, 1080}, {2560, 320},  {180, 1400}};
 constexpr double kFrameRates[] = {60, 60, 60, 60, 144, 45, 30, 12, 3};
 constexpr EKeyCode kKeys[] = {EKeyCode::Escape, EKeyCode::Return, EKeyCode::Backspace, EKeyCode::LeftArrow};
 constexpr std::string_view kTexts[] = {"7", "-1", "99999999999999999999", "ab", "{0}", "<b>", "金币", "\xF0\x9F"};
