@@ -94,6 +94,13 @@ TEST_F(SaveStore, AFaultAtAnyFileOperationLeavesTheOldProgressOrTheNew) {
                 if (!(fault == EFault::Die ? SaveAndDie(calls) : SaveAndFail(calls)))
                     break;
                 ASSERT_THAT(LoadedGold(), AnyOf(50, 150));
+
+                // Whatever the fault left behind, the next save goes through and keeps the file it could not read.
+                GameSaver::Instance().Save();
+                ASSERT_EQ(LoadedGold(), 150);
+                if (start.contains(kMain) && start.at(kMain) == "{") {
+                    ASSERT_EQ(Get("SaveData_1_Unreadable1"), "{");
+                }
             }
             EXPECT_GE(calls, 16) << "eight for each file";
             EXPECT_EQ(LoadedGold(), 150);
