@@ -2,6 +2,7 @@
 
 #include "gameplay/fever/FeverController.h"
 #include "gameplay/loot/BootyController.h"
+#include "gameplay/loot/Haulage.h"
 #include "gameplay/robber/PeopleTools.h"
 
 namespace game {
@@ -121,6 +122,33 @@ TEST_F(Loot, GivenUpOnTheWayCannotBeClaimedAgain) {
     EXPECT_NEAR(Where(*duck.m_bootyObj).y, 0, 0.1);
     EXPECT_FALSE(duck.CanJoinPeople());
     EXPECT_EQ(Log::ErrorCount(), 0) << Logged();
+}
+
+TEST_F(Loot, IsThrownOntoTheMovingCarAndShrinksByTheSecondsFlown) {
+    m_row.CAR_FULL_SPEED = m_row.CAR_NO_FULL_SPEED = 6;
+    Play();
+    const Ref<GameObject> crate = GameObject::Create("Crate");
+    crate->GetTransform().SetPosition(kLawn);
+    ThrownModel& model = *crate->AddComponent<ThrownModel>();
+    ThrowFlight flight;
+    flight.Begin(model);
+    const Vec3 carBefore = Where(Hub().Car());
+
+    int steps = 0;
+    float highest = 0;
+    for (bool landed = false; !landed;) {
+        ASSERT_LT(steps, 60);
+        RunFrames();
+        ++steps;
+        landed = flight.Step(model);
+        highest = std::max(highest, Where(model).y);
+    }
+
+    EXPECT_EQ(steps, 30) << "half a second of fixed steps";
+    EXPECT_GT(glm::distance(carBefore, Where(Hub().Car())), 2) << "the car drove on meanwhile";
+    EXPECT_LT(glm::distance(Where(model), Hub().Car().GetThrowBootyPosition()), 0.01);
+    EXPECT_GT(highest, Hub().Car().GetThrowBootyPosition().y + 3) << "it flies in an arc";
+    EXPECT_NEAR(model.GetTransform().LocalScale().x, 0.6, 0.01) << "half way from its own scale toward 0.2";
 }
 
 TEST_F(Loot, PaysDoubleAtAHighPrice) {

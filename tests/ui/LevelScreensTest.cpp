@@ -97,6 +97,20 @@ TEST_F(BetweenLevels, ThePoliceNoticeCannotBeClosedInItsFirstSecond) {
     EXPECT_TRUE(RunUntilPhase(EGamePhaseState::Gaming));
 }
 
+TEST_F(BetweenLevels, TheFirstGuideGoesBeforeAPoliceNoticeAndRunsOnce) {
+    Player().m_guideManager.m_alreadyGuide = false;
+    Player().m_guideManager.m_unlockPolice = true;
+    Click("startButton");
+    ASSERT_TRUE(RunUntilPhase(EGamePhaseState::Guide));
+    RunSeconds(1.5);
+    EXPECT_FALSE(CanPress("closePoliceButton"));
+    Press("guideMask");
+
+    ASSERT_TRUE(RunUntilPhase(EGamePhaseState::Gaming));
+    EXPECT_TRUE(Player().m_guideManager.m_alreadyGuide);
+    EXPECT_TRUE(Player().m_guideManager.m_unlockPolice) << "the notice waits for the next level";
+}
+
 TEST_F(BetweenLevels, ComesBackAfterARestart) {
     const Ref<GameController> firstRun = GameController::Instance();
     Click("startMask");
