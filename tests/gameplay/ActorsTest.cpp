@@ -230,9 +230,16 @@ TEST_F(Pedestrian, RunsToTheNearestEscapePoint) {
     EXPECT_LT(glm::distance(RobAndWatch(), Vec3(-6, 0, -24)), 1.2f);
 }
 
-TEST_F(Pedestrian, WithNowhereToRunJustDisappears) {
+TEST_F(Pedestrian, WithNowhereToRunStaysWhereTheyWereRobbed) {
     m_controllers->GetComponent<PedestrianController>()->m_pedestrianEscapeParent = {};
-    EXPECT_LT(glm::distance(RobAndWatch(), kLawn), 0.1f);
+    Play();
+    Launch(1, kLawn + kForward);
+    ASSERT_TRUE(RunUntil([&] { return m_pedestrian->m_stateData.m_stateType == EPedestrianStateType::Escape; }));
+    RunSeconds(3);
+    ASSERT_TRUE(m_pedestrian);
+    EXPECT_TRUE(m_pedestrian->Owner().ActiveInHierarchy());
+    EXPECT_LT(glm::distance(Where(*m_pedestrian), kLawn), 0.1f);
+    EXPECT_EQ(Log::ErrorCount(), 0) << Logged();
 }
 
 TEST_F(Pedestrian, IsCaughtUpWithByABoss) {
