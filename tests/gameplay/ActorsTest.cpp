@@ -164,6 +164,22 @@ TEST_F(Police, AtACatchEveryRobberInTheConeFlees) {
     EXPECT_LT(GroundDistance(Where(officer), Where(*caught)), 2);
 }
 
+TEST_F(Police, GiveUpAChaseWhenTheRobberIsGoneAndTakeUpAnotherOnTheWayBack) {
+    const PoliceObj& officer = PutOfficer();
+    Open();
+    const Ref<PeopleObj> first = StandingAt({2, 0, -20});
+    Play();
+    ASSERT_TRUE(RunUntil([&] { return officer.m_stateData.m_state == EPoliceStateType::Purse; }, 3));
+    Destroy(first->Owner());
+    RunFrames(2);
+    ASSERT_EQ(officer.m_stateData.m_state, EPoliceStateType::Back);
+
+    // He walks back toward the first point, in +Z.
+    const Ref<PeopleObj> second = StandingAt(Where(officer) + Vec3(0, 0, 4));
+    EXPECT_TRUE(RunUntil([&] { return officer.m_stateData.m_targetRobber == second; }, 0.2));
+    EXPECT_EQ(officer.m_stateData.m_state, EPoliceStateType::Purse);
+}
+
 TEST_F(Police, WithABeatOfOnePointNeverLookOut) {
     const PoliceObj& officer = PutOfficer("[{name: A, position: [2, 0, -8], PoliceMovePoint: {}}]");
     Open();
