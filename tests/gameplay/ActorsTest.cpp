@@ -3,6 +3,7 @@
 #include "data/Lookups.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/controls/Slider.h"
+#include "gameplay/Placement.h"
 #include "gameplay/boss/BossController.h"
 #include "gameplay/boss/BossObj.h"
 #include "gameplay/pedestrian/PedestrianController.h"
@@ -128,38 +129,81 @@ TEST_F(Boss, AndRobbersOnOnePieceMoveByTheRobbersRule) {
 
 class Police : public LevelTest {
 protected:
-    const PoliceObj& PutOfficer() {
-        GameObject& officer = PutObject("Police", R"(
-  template: level/Officer
-  overrides:
-    Path:
-      children:
-        - {name: A, position: [2, 0, -8], PoliceMovePoint: {}}
-        - {name: B, position: [2, 0, -30], PoliceMovePoint: {}}
-)");
+    /// On a beat from the first point toward -Z, unless it is given other points.
+    const PoliceObj& PutOfficer(const std::string& points = "[{name: A, position: [2, 0, -8], PoliceMovePoint: {}}, "
+                                                            "{name: B, position: [2, 0, -30], PoliceMovePoint: {}}]") {
+        GameObject& officer = PutObject(
+            "Police", "\n  template: level/Officer\n  overrides:\n    Path:\n      children: " + points + "\n");
         return *officer.GetComponent<PoliceObj>();
     }
+
+    /// A robber who has landed there and stays, once the level is open.
+    Ref<PeopleObj> StandingAt(Vec3 place) {
+        const Ref<PeopleObj> robber = Launch(1, place);
+        robber->SetEnabled(false);
+        robber->GetTransform().SetPosition(place);
+        robber->m_peopleStateData.m_lieFinish = true;
+        return robber;
+    }
 };
+
+TEST_F(Police, AtACatchEveryRobberInTheConeFlees) {
+    const PoliceObj& officer = PutOfficer();
+    Open();
+    const Ref<PeopleObj> caught = StandingAt({2, 0, -20});
+    const Ref<PeopleObj> beside = StandingAt({3.5f, 0, -23});
+    const Ref<PeopleObj> behind = StandingAt({2, 0, -2});
+    Play();
+    ASSERT_TRUE(RunUntil([&] { return officer.m_stateData.m_state == EPoliceStateType::Purse; }, 3));
+    EXPECT_EQ(officer.m_stateData.m_targetRobber, caught);
+    ASSERT_TRUE(RunUntil([&] { return caught->m_peopleStateData.m_escape; }, 5));
+
+    EXPECT_EQ(officer.m_stateData.m_state, EPoliceStateType::Back);
+    EXPECT_TRUE(beside->m_peopleStateData.m_escape);
+    EXPECT_FALSE(behind->m_peopleStateData.m_escape);
+    EXPECT_LT(GroundDistance(Where(officer), Where(*caught)), 2);
+}
+
+TEST_F(Police, GiveUpAChaseWhenTheRobberIsGoneAndTakeUpAnotherOnTheWayBack) {
+    const PoliceObj& officer = PutOfficer();
+    Open();
+    const Ref<PeopleObj> first = StandingAt({2, 0, -20});
+    Play();
+    ASSERT_TRUE(RunUntil([&] { return officer.m_stateData.m_state == EPoliceStateType::Purse; }, 3));
+    Destroy(first->Owner());
+    RunFrames(2);
+    ASSERT_EQ(officer.m_stateData.m_state, EPoliceStateType::Back);
+
+    // He walks back toward the first point, in +Z.
+    const Ref<PeopleObj> second = StandingAt(Where(officer) + Vec3(0, 0, 4));
+    EXPECT_TRUE(RunUntil([&] { return officer.m_stateData.m_targetRobber == second; }, 0.2));
+    EXPECT_EQ(officer.m_stateData.m_state, EPoliceStateType::Purse);
+}
+
+TEST_F(Police, WithABeatOfOnePointNeverLookOut) {
+    const PoliceObj& officer = PutOfficer("[{name: A, position: [2, 0, -8], PoliceMovePoint: {}}]");
+    Open();
+    const Ref<PeopleObj> robber = StandingAt({2, 0, -4});
+    ASSERT_EQ(officer.m_view->GetViewPeopleObj(), robber);
+    Play();
+    RunSeconds(2);
+    EXPECT_EQ(officer.m_stateData.m_state, EPoliceStateType::Patrol);
+    EXPECT_FALSE(robber->m_peopleStateData.m_escape);
+    EXPECT_LT(glm::distance(Where(officer), Vec3(2, 0, -8)), 0.1f);
+}
 
 TEST_F(Police, SeeOnlyRobbersOnTheirFeetInsideTheCone) {
     const PoliceView& view =
         *PutObject("Effects", " {name: View, position: [0, 0, -12], rotation: [0, 180, 0], PoliceView: {}}")
              .GetComponent<PoliceView>();
     Play();
-    const auto standingAt = [&](Vec3 place) {
-        const Ref<PeopleObj> robber = Launch(1, place);
-        robber->SetEnabled(false);
-        robber->GetTransform().SetPosition(place);
-        robber->m_peopleStateData.m_lieFinish = true;
-        return robber;
-    };
-    const Ref<PeopleObj> far = standingAt({0, 0, -21.5f});
-    const Ref<PeopleObj> near = standingAt({3, 0, -16});
-    standingAt({0, 0, -22.2f});
-    standingAt({5, 0, -16});
-    standingAt({0, 0, -10});
-    standingAt({0, 0, -14})->m_peopleStateData.m_lieFinish = false;
-    standingAt({0, 0, -15})->m_peopleStateData.m_escape = true;
+    const Ref<PeopleObj> far = StandingAt({0, 0, -21.5f});
+    const Ref<PeopleObj> near = StandingAt({3, 0, -16});
+    StandingAt({0, 0, -22.2f});
+    StandingAt({5, 0, -16});
+    StandingAt({0, 0, -10});
+    StandingAt({0, 0, -14})->m_peopleStateData.m_lieFinish = false;
+    StandingAt({0, 0, -15})->m_peopleStateData.m_escape = true;
 
     EXPECT_THAT(view.GetViewPeopleObjs(), testing::UnorderedElementsAre(far, near));
     EXPECT_EQ(view.GetViewPeopleObj(), near);
@@ -230,9 +274,16 @@ TEST_F(Pedestrian, RunsToTheNearestEscapePoint) {
     EXPECT_LT(glm::distance(RobAndWatch(), Vec3(-6, 0, -24)), 1.2f);
 }
 
-TEST_F(Pedestrian, WithNowhereToRunJustDisappears) {
+TEST_F(Pedestrian, WithNowhereToRunStaysWhereTheyWereRobbed) {
     m_controllers->GetComponent<PedestrianController>()->m_pedestrianEscapeParent = {};
-    EXPECT_LT(glm::distance(RobAndWatch(), kLawn), 0.1f);
+    Play();
+    Launch(1, kLawn + kForward);
+    ASSERT_TRUE(RunUntil([&] { return m_pedestrian->m_stateData.m_stateType == EPedestrianStateType::Escape; }));
+    RunSeconds(3);
+    ASSERT_TRUE(m_pedestrian);
+    EXPECT_TRUE(m_pedestrian->Owner().ActiveInHierarchy());
+    EXPECT_LT(glm::distance(Where(*m_pedestrian), kLawn), 0.1f);
+    EXPECT_EQ(Log::ErrorCount(), 0) << Logged();
 }
 
 TEST_F(Pedestrian, IsCaughtUpWithByABoss) {

@@ -57,5 +57,17 @@ TEST(PlaytestProgram, AShotGoesThroughALinkAndABadPointOrPathFails) {
     EXPECT_FALSE(outcome.Answer(3)["ok"].AsBool());
 }
 
+TEST(PlaytestProgram, OffersTheDebugPanelOnlyToADeveloper) {
+    const std::string script = "bot level\nwait 2\nclick debugButton\nwait 1\nscreen\n";
+    const Outcome player = RunPlaytest(script);
+    EXPECT_EQ(player.exitCode, 1);
+    EXPECT_FALSE(player.Answer(2)["ok"].AsBool());
+    EXPECT_THAT(player.Answer(-1)["texts"].Items(), testing::Not(testing::Contains(Value("Debug"))));
+
+    const Outcome developer = RunPlaytest(script, {.developer = true});
+    EXPECT_EQ(developer.exitCode, 0) << developer.answers;
+    EXPECT_THAT(developer.Answer(-1)["texts"].Items(), testing::Contains(Value("Debug")));
+}
+
 } // namespace
 } // namespace playtest

@@ -26,8 +26,9 @@ Outcome RunPlaytest(const std::string& script, const Launch& launch) {
     const std::filesystem::path data = launch.dataFolder.empty() ? folder.Path() / "data" : launch.dataFolder;
     const std::string command = fmt::format(
         "cd '{}' && env -u LC_ALL -u LC_MESSAGES -u LANGUAGE LANG={} '{}' --assets '{}' --data-dir '{}' --seed {} "
-        "script >out 2>err",
-        folder.Path().string(), launch.locale, program.string(), launch.assets.string(), data.string(), launch.seed);
+        "{}script >out 2>err",
+        folder.Path().string(), launch.locale, program.string(), launch.assets.string(), data.string(), launch.seed,
+        launch.developer ? "--developer " : "");
     const int status = std::system(command.c_str());
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, *Files::Read(folder.Path() / "out"),
             *Files::Read(folder.Path() / "err")};

@@ -12,6 +12,7 @@ struct Launch {
     std::filesystem::path dataFolder; ///< A fresh one otherwise.
     int seed = 1;
     std::string locale = "en_GB.UTF-8";
+    bool developer = false;
 };
 
 struct Outcome {

@@ -72,6 +72,18 @@ TEST_F(Shop, SellsABossOnceAndThenEquipsIt) {
     EXPECT_EQ(Player().m_playerUseBoss.m_bossId, 2040002);
 }
 
+TEST_F(Shop, ShowsABossThatALevelGrantedAsInUseWithoutItsItem) {
+    const BOSS_DATA& granted = *DICT_BOSS::Para().begin();
+    Player().m_playerUseBoss.SetBossId(granted.ID);
+    Press("closeButton");
+    OpenPopup(EPopoutType::Shop);
+    Press("bossTab");
+    EXPECT_EQ(The<UIShopItem_Boss>("Item3030001").m_shopItemState, EShopItemStateType::Using);
+    EXPECT_EQ(Bag().GetItemCount(granted.ITEM_ID), 0);
+    EXPECT_TRUE(Shows(granted.NAME));
+    EXPECT_FALSE(CanBuy());
+}
+
 TEST_F(Shop, SellsOneOfABuffByEitherButton) {
     Bag().AddItem(EItemId::Diamond, 100);
     Press("Item3010001/buyBuffButton");

@@ -69,23 +69,30 @@ struct PedestrianState_Escape final : PedestrianStateBase {
     using PedestrianStateBase::PedestrianStateBase;
 
     void EnterStateInherit() override {
-        Pedestrian().m_anim.PlayEscapeAnim();
-        Agent().SetSpeed(Tuning(ETuning::PedestrianFleeSpeed));
-        // With nowhere to run to, they vanish on the spot.
         const Vec3 here = Agent().GetTransform().Position();
         const Ref<Transform> exit = Hub().m_pedestrianController->NearestEscapePoint(here);
-        m_escapeTargetPoint = exit ? exit->Position() : here;
-        Agent().SetDestination(m_escapeTargetPoint);
+        if (!exit) {
+            // With nowhere to run to, they stay in the level where they were robbed.
+            Agent().SetDestination(here);
+            Pedestrian().m_anim.PlayIdleAnim();
+            return;
+        }
+        Pedestrian().m_anim.PlayEscapeAnim();
+        Agent().SetSpeed(Tuning(ETuning::PedestrianFleeSpeed));
+        m_escapeTargetPoint = exit->Position();
+        Agent().SetDestination(*m_escapeTargetPoint);
     }
 
     void UpdateInherit() override {
         constexpr float kVanishingDistance = 1;
+        if (!m_escapeTargetPoint)
+            return;
         FaceSteering(Agent());
-        if (glm::distance(Agent().GetTransform().Position(), m_escapeTargetPoint) <= kVanishingDistance)
+        if (glm::distance(Agent().GetTransform().Position(), *m_escapeTargetPoint) <= kVanishingDistance)
             PartingPuff::Dismiss(Pedestrian().Owner());
     }
 
-    Vec3 m_escapeTargetPoint;
+    std::optional<Vec3> m_escapeTargetPoint;
 };
 
 template <EPedestrianStateType Target>
