@@ -147,6 +147,30 @@ TEST_F(LoginScreens, ALongNoticeScrollsWithinItsCard) {
     EXPECT_GT(top(), before + 100);
 }
 
+TEST_F(LoginScreens, LongNamesFromTheServerListFitTheirCellsAndButtons) {
+    const std::string zone = "Mainland and the Northern Islands";
+    const std::string server = "Market Square by the Old Harbour Wall";
+    EditServerList(R"(Name="Mainland")", fmt::format(R"(Name="{}")", zone));
+    EditServerList(R"(Name="Market Square")", fmt::format(R"(Name="{}")", server));
+    Open();
+    Raise(GameEvent(EEventType::ServerList_Show));
+    Raise(GameEvent(EEventType::ServerList_Update_ServerChanged, login.GetServersByZoneID(1).at(1)));
+    const struct {
+        std::string_view screen, path;
+        const std::string& text;
+    } labels[]{{"Login", "Root/serverButton/Label", server},
+               {"ServerSelect", "Root/Frame/Panel/Content/List/Viewport/Cells/Server102/Name", server},
+               {"ServerSelect", "Root/Frame/Panel/Content/Tabs/Viewport/Cells/Tab0/Label", zone}};
+    for (const auto& [screen, path, text] : labels) {
+        SCOPED_TRACE(path);
+        const Ref<Transform> node = GameObject::Find(screen)->GetTransform().Find(path);
+        ASSERT_TRUE(node);
+        const Ref<Label> label = node->Owner().GetComponent<Label>();
+        EXPECT_EQ(label->Text(), text);
+        EXPECT_LE(label->Layout().Size().x, RectTransform::RectOf(*node).Size().x);
+    }
+}
+
 TEST_F(LoginScreens, AZoneWithoutServersListsNone) {
     EditServerList(R"(Zone="2")", R"(Zone="1")");
     Open();
