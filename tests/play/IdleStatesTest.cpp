@@ -80,6 +80,22 @@ TEST(IdleStates, APlayerRegistersChoosesAServerEntersTheGameAndIsToldOfALostLink
     EXPECT_TRUE(AwaitPeers([&] { return playtest.WaitUntil(isTold, 0.1); }));
 }
 
+TEST(IdleStates, SwitchReachesEachScreen) {
+    setenv("LANG", "en_US.UTF-8", 1);
+    Playtest playtest;
+    Play(playtest, {"wait 2"});
+    const std::pair<std::string_view, std::string_view> screens[]{
+        {"Login", "Play as Guest"}, {"Setting", "Settings"},         {"Bag", "Bag"},    {"Shop", "Shop"},
+        {"Sign", "Daily Gift"},     {"Achievement", "Achievements"}, {"Pay", "Top Up"}, {"PayStandAlone", "Store"}};
+    for (const auto& [state, text] : screens) {
+        SCOPED_TRACE(state);
+        Play(playtest, {fmt::format("switch {}", state), "wait 2"});
+        EXPECT_EQ(playtest.Status()["state"], Value(std::string(state)));
+        EXPECT_TRUE(Shows(text));
+    }
+    EXPECT_EQ(playtest.Status()["errors"], Value(0));
+}
+
 TEST(IdleStates, AGuestIsLoggedInAgainAfterARestart) {
     const Files::TemporaryFolder data;
     const Options options{.engine{.dataFolder = data.Path(), .seed = 1}};

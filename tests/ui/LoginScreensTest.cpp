@@ -3,6 +3,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "framework/events/EventRecords.h"
 #include "playtest/VisibleUi.h"
 #include "services/login/LoginSys.h"
@@ -113,6 +114,61 @@ TEST_F(LoginScreens, TheNoticeKeepsItsTextsWhenOpenedWithoutNewOnes) {
     Raise(ShowNoticeEvent("News", "Nothing to get.", false, "Get it"));
     EXPECT_THAT(ReachableButtons(), ElementsAre("closeButton"));
     EXPECT_EQ(Log::ErrorCount(), 0);
+}
+
+TEST_F(LoginScreens, ALongNoticeScrollsWithinItsCard) {
+    Open();
+    std::string news;
+    for (int line = 0; line < 40; ++line)
+        news += "The beach opens this week, with new loot along the sand. ";
+    Raise(ShowNoticeEvent("A long title for the notice of an update", news, true, "Get it"));
+    const Ref<Label> text = GameObject::Find("NoticeText")->GetComponent<Label>();
+    const Ref<Label> title = GameObject::Find("LoginNotice")
+                                 ->GetTransform()
+                                 .Find("Root/Frame/Panel/Banner/Title")
+                                 ->Owner()
+                                 .GetComponent<Label>();
+    const auto room = [](const Ref<Label>& label) { return RectTransform::RectOf(label->GetTransform()).Size(); };
+    EXPECT_LE(title->Layout().Size().x, room(title).x);
+    EXPECT_EQ(title->Layout().Lines().size(), 2);
+    EXPECT_LE(text->Layout().Size().y, room(text).y + 1);
+    EXPECT_EQ(text->Layout().FontSize(), text->FontSize());
+
+    const auto top = [&] { return text->GetRectTransform().AnchoredPosition().y; };
+    const float before = top();
+    InputFeed::Press({270, 500});
+    RunFrames();
+    for (int step = 1; step <= 10; ++step) {
+        InputFeed::Move({270, 500 + 30 * step});
+        RunFrames();
+    }
+    InputFeed::Release();
+    RunSeconds(1);
+    EXPECT_GT(top(), before + 100);
+}
+
+TEST_F(LoginScreens, LongNamesFromTheServerListFitTheirCellsAndButtons) {
+    const std::string zone = "Mainland and the Northern Islands";
+    const std::string server = "Market Square by the Old Harbour Wall";
+    EditServerList(R"(Name="Mainland")", fmt::format(R"(Name="{}")", zone));
+    EditServerList(R"(Name="Market Square")", fmt::format(R"(Name="{}")", server));
+    Open();
+    Raise(GameEvent(EEventType::ServerList_Show));
+    Raise(GameEvent(EEventType::ServerList_Update_ServerChanged, login.GetServersByZoneID(1).at(1)));
+    const struct {
+        std::string_view screen, path;
+        const std::string& text;
+    } labels[]{{"Login", "Root/serverButton/Label", server},
+               {"ServerSelect", "Root/Frame/Panel/Content/List/Viewport/Cells/Server102/Name", server},
+               {"ServerSelect", "Root/Frame/Panel/Content/Tabs/Viewport/Cells/Tab0/Label", zone}};
+    for (const auto& [screen, path, text] : labels) {
+        SCOPED_TRACE(path);
+        const Ref<Transform> node = GameObject::Find(screen)->GetTransform().Find(path);
+        ASSERT_TRUE(node);
+        const Ref<Label> label = node->Owner().GetComponent<Label>();
+        EXPECT_EQ(label->Text(), text);
+        EXPECT_LE(label->Layout().Size().x, RectTransform::RectOf(*node).Size().x);
+    }
 }
 
 TEST_F(LoginScreens, AZoneWithoutServersListsNone) {

@@ -14,6 +14,8 @@ private:
     void UIEvents() override;
     void OnShowed(const IEvent& evt) override;
     void Post(const ShowNoticeEvent& notice);
+    /// The text is as tall as its lines, so that a long notice scrolls rather than spills out of its card.
+    void LateStep() override;
 
     Ref<VormiPopupFrame> m_noticePopFrame;
     Ref<VormiText> m_title;
