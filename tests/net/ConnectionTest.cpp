@@ -408,6 +408,32 @@ TEST_F(WebSocketConnection, ASecureAddressNeverFallsBackToPlainText) {
     EXPECT_TRUE(socket.Error());
 }
 
+/// Refuses every attempt before it has even begun, as a name server or a socket may.
+struct RefusingAtOnce final : RetryingConnection {
+    bool HasClient() const override { return open; }
+    void OpenClient(const std::string&, int) override {
+        open = true;
+        SetNetState(ENetStateType::ConnectServerError);
+    }
+    void CloseClient() override { open = false; }
+    void ExchangeMessages() override {}
+
+    bool open = false;
+};
+
+using RetryPolicy = support::GameTest;
+
+TEST_F(RetryPolicy, ARefusalBeforeTheAttemptHasBegunIsNotLost) {
+    StartSystems();
+    const Ref<Owner> owner = LoadObjects("[{name: Owner}]")->AddComponent<Owner>();
+    owner->connection = std::make_unique<RefusingAtOnce>();
+    std::vector<ConnectionStatus> statuses;
+    owner->connection->ConnectServer("127.0.0.1", 1, [&](ConnectionStatus status) { statuses.push_back(status); });
+    RunFrames(2);
+    EXPECT_THAT(statuses, ElementsAre(ConnFailure));
+    EXPECT_EQ(owner->connection->NetState(), ENetStateType::ReTry);
+}
+
 TEST(WebSocketUrl, IsSplitOrRefused) {
     const auto split = [](const char* url) {
         const WebSocketUrl parts = WebSocketUrl::Parse(url);
