@@ -61,6 +61,10 @@ void WindowInput::Feed(const SDL_Event& event) const {
     case SDL_KEYDOWN: return FeedKey(event.key);
     case SDL_TEXTINPUT: return InputFeed::Text(event.text.text);
     case SDL_TEXTEDITING: return InputFeed::Compose(event.edit.text);
+    case SDL_TEXTEDITING_EXT:
+        // A composition too long for the plain event comes on the heap, and is ours to free.
+        InputFeed::Compose(event.editExt.text);
+        return SDL_free(event.editExt.text);
     default: return FeedMouse(event);
     }
 }

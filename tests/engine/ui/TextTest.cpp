@@ -62,8 +62,9 @@ TEST_F(UiText, FallsBackToAnotherFaceAndThenToABox) {
 
     Font missing;
     missing.Read(Value::Map({{"faces", Value::List({Value::Map({{"pattern", "No Such Family"}})})}}));
-    EXPECT_FALSE(missing.Shape("A").at(0).face);
-    EXPECT_THAT(Logged(), testing::HasSubstr("\"No Such Family\" is not installed"));
+    // The font is reported, and not each character that it lacks.
+    EXPECT_FALSE(missing.Shape("AB").at(0).face);
+    EXPECT_EQ(Logged(), "No font has the character U+1F600\nThe font \"No Such Family\" is not installed\n");
 }
 
 TEST_F(UiText, BrokenUtf8BecomesAReplacementMark) {

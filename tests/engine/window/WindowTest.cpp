@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/core/Application.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/controls/Button.h"
 #include "support/EngineTest.h"
@@ -73,6 +74,17 @@ TEST_F(RealWindow, RestsWhileMinimisedAndEndsWhenClosed) {
     SDL_PushEvent(&closing);
     window.RunFrame();
     EXPECT_TRUE(Application::IsQuitRequested());
+}
+
+TEST_F(RealWindow, AnInputMethodsLongCompositionArrivesWhole) {
+    const VirtualDisplay display;
+    Window window("Street");
+    // Fourteen characters are 42 bytes, more than the plain editing event holds.
+    const std::string composition = "我们把整条街上的东西都搬走吧";
+    SDL_Event editing{.editExt = {.type = SDL_TEXTEDITING_EXT, .text = SDL_strdup(composition.c_str()), .length = 14}};
+    SDL_PushEvent(&editing);
+    window.RunFrame();
+    EXPECT_EQ(Input::Composition(), composition);
 }
 
 TEST_F(RealWindow, OnAPoorMachineTheProgramSaysWhatIsWrongAndFails) {

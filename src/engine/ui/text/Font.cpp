@@ -18,9 +18,10 @@ bool IsControl(char32_t character) {
     return character < U' ';
 }
 
-ShapedGlyph StandIn(char32_t character, size_t cluster) {
+/// A font with no face installed has been reported already, and is not reported again for each character.
+ShapedGlyph StandIn(char32_t character, size_t cluster, bool report) {
     static std::set<char32_t> reported;
-    if (!IsControl(character) && reported.insert(character).second)
+    if (report && !IsControl(character) && reported.insert(character).second)
         Log::Warning(Format("No font has the character U+{0:X4}", uint32_t(character)));
     return {.character = character, .cluster = cluster, .advance = IsControl(character) ? 0 : kBoxAdvance};
 }
@@ -76,6 +77,7 @@ const Font::Face* Font::FaceFor(char32_t character) const {
 
 std::vector<ShapedGlyph> Font::Shape(std::string_view text) const {
     const std::u32string characters = DecodeText(text);
+    const bool reportsCharacters = m_faces.empty() || std::ranges::any_of(m_faces, &Face::Get);
     std::vector<ShapedGlyph> glyphs;
     for (size_t begin = 0, end = 0; begin < characters.size(); begin = end) {
         const Face* face = FaceFor(characters[end++]);
@@ -84,7 +86,7 @@ std::vector<ShapedGlyph> Font::Shape(std::string_view text) const {
         if (face)
             ShapeRun(*face, characters, begin, end, glyphs);
         else
-            glyphs.push_back(StandIn(characters[begin], begin));
+            glyphs.push_back(StandIn(characters[begin], begin, reportsCharacters));
     }
     return glyphs;
 }
