@@ -121,6 +121,7 @@ struct PeopleState_Lie final : PeopleStateBase {
         constexpr float kMeshSearchDistance = 10000;
         PeopleStateBase::ExitStateInherit();
         const Vec3 fallen = Body().Position();
+        // Without a mesh in reach he stands up where he fell, on the ground rather than at the height of his torso.
         const Vec3 standing = Navigation::SamplePosition(fallen, kMeshSearchDistance).value_or(OnGround(fallen));
         Robber().m_ragdoll.NoteFall(standing);
         Body().SetPositionAndRotation(standing, FromEuler(kUp * Body().EulerAngles().y));
