@@ -104,6 +104,7 @@ void RoadBlockRoot::DestroyAllBootys() {
 }
 
 void RoadBlockController::InitSelf() {
+    // Not every level has a road block: without the parent there is none, and that is no error.
     if (!m_roadBlockParent)
         return;
     m_roadBlockPossiblePosition = VE3Zuduze::GetChildren(m_roadBlockParent);
