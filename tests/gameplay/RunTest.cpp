@@ -109,29 +109,21 @@ TEST_F(LevelRun, CrashesThroughAStandingRoadBlockAndPaysOnce) {
     EXPECT_TRUE(std::ranges::none_of(pieces, [](const auto& piece) { return static_cast<bool>(piece); }));
 }
 
-TEST_F(LevelRun, PicksRoadBlockGoodsFromWeightGroupsInTheOrderTheTableFirstHasThem) {
-    std::vector<int32_t> firstSeen;
-    std::vector<int32_t> light;
-    for (const STOLEN_GOODS_DATA& goods : DICT_STOLEN_GOODS::Para()) {
-        if (goods.TYPE != 1)
-            continue;
-        if (std::ranges::find(firstSeen, goods.WEIGHT) == firstSeen.end())
-            firstSeen.push_back(goods.WEIGHT);
-        if (goods.WEIGHT <= 2)
-            light.push_back(goods.ID);
-    }
-    const std::vector<const STOLEN_GOODS_DATA*> candidates = RoadBlockGoods(2);
+TEST(RoadBlockGoods, ComeInWeightGroupsInTheOrderTheTableFirstHasEachWeight) {
+    RowMap<STOLEN_GOODS_DATA> goods;
+    const auto add = [&](int32_t id, int32_t type, int32_t weight) {
+        goods.Add({id, STOLEN_GOODS_DATA{.ID = id, .TYPE = type, .WEIGHT = weight}});
+    };
+    add(1, 1, 2);
+    add(2, 1, 1);
+    add(3, 2, 1);
+    add(4, 1, 2);
+    add(5, 1, 3);
+    add(6, 1, 1);
     std::vector<int32_t> ids;
-    std::vector<int32_t> groups;
-    for (const STOLEN_GOODS_DATA* goods : candidates) {
-        ids.push_back(goods->ID);
-        if (groups.empty() || groups.back() != goods->WEIGHT)
-            groups.push_back(goods->WEIGHT);
-    }
-    std::erase_if(firstSeen, [](int32_t weight) { return weight > 2; });
-    ASSERT_EQ(firstSeen.size(), 2u) << "the table has road-block goods of weights 1 and 2";
-    EXPECT_THAT(ids, testing::UnorderedElementsAreArray(light));
-    EXPECT_EQ(groups, firstSeen) << "each weight once, in the order of its first row";
+    for (const STOLEN_GOODS_DATA* kind : RoadBlockGoods(goods, 2.5f))
+        ids.push_back(kind->ID);
+    EXPECT_THAT(ids, testing::ElementsAre(1, 4, 2, 6)) << "weight 2 first, then 1; no other type, nothing too heavy";
 }
 
 TEST_F(LevelRun, KeepsTheCarSteadyOnScreen) {
