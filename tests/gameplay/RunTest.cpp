@@ -109,6 +109,23 @@ TEST_F(LevelRun, CrashesThroughAStandingRoadBlockAndPaysOnce) {
     EXPECT_TRUE(std::ranges::none_of(pieces, [](const auto& piece) { return static_cast<bool>(piece); }));
 }
 
+TEST(RoadBlockGoods, ComeInWeightGroupsInTheOrderTheTableFirstHasEachWeight) {
+    RowMap<STOLEN_GOODS_DATA> goods;
+    const auto add = [&](int32_t id, int32_t type, int32_t weight) {
+        goods.Add({id, STOLEN_GOODS_DATA{.ID = id, .TYPE = type, .WEIGHT = weight}});
+    };
+    add(1, 1, 2);
+    add(2, 1, 1);
+    add(3, 2, 1);
+    add(4, 1, 2);
+    add(5, 1, 3);
+    add(6, 1, 1);
+    std::vector<int32_t> ids;
+    for (const STOLEN_GOODS_DATA* kind : RoadBlockGoods(goods, 2.5f))
+        ids.push_back(kind->ID);
+    EXPECT_THAT(ids, testing::ElementsAre(1, 4, 2, 6)) << "weight 2 first, then 1; no other type, nothing too heavy";
+}
+
 TEST_F(LevelRun, KeepsTheCarSteadyOnScreen) {
     m_row.CAR_FULL_SPEED = 4;
     Play();

@@ -24,11 +24,7 @@ const STOLEN_GOODS_DATA* PickGoods() {
     const std::vector<float>& range = DICT_CONSTANT::Para()[static_cast<int>(ETuning::RoadBlockStrength)].VALUE5;
     const float heaviest =
         Random::Range(range.at(0), range.at(1)) * static_cast<float>(Hub().m_fireController->m_totalForce);
-    std::vector<const STOLEN_GOODS_DATA*> candidates;
-    for (const STOLEN_GOODS_DATA& goods : DICT_STOLEN_GOODS::Para()) {
-        if (goods.TYPE == kRoadBlockGoodsType && static_cast<float>(goods.WEIGHT) <= heaviest)
-            candidates.push_back(&goods);
-    }
+    const std::vector<const STOLEN_GOODS_DATA*> candidates = RoadBlockGoods(DICT_STOLEN_GOODS::Para(), heaviest);
     return candidates.empty() ? nullptr : PickAtRandom(candidates);
 }
 
@@ -46,6 +42,24 @@ Ref<BootyStruct> FillSlot(Ref<Transform> slot) {
 }
 
 } // namespace
+
+std::vector<const STOLEN_GOODS_DATA*> RoadBlockGoods(const RowMap<STOLEN_GOODS_DATA>& goods, float heaviest) {
+    std::vector<int32_t> weights;
+    for (const STOLEN_GOODS_DATA& kind : goods) {
+        if (kind.TYPE == kRoadBlockGoodsType && std::ranges::find(weights, kind.WEIGHT) == weights.end())
+            weights.push_back(kind.WEIGHT);
+    }
+    std::vector<const STOLEN_GOODS_DATA*> candidates;
+    for (const int32_t weight : weights) {
+        if (static_cast<float>(weight) > heaviest)
+            continue;
+        for (const STOLEN_GOODS_DATA& kind : goods) {
+            if (kind.TYPE == kRoadBlockGoodsType && kind.WEIGHT == weight)
+                candidates.push_back(&kind);
+        }
+    }
+    return candidates;
+}
 
 void RoadBlockRoot::Init() {
     if (m_roadBlockPoints.empty()) {
@@ -90,6 +104,7 @@ void RoadBlockRoot::DestroyAllBootys() {
 }
 
 void RoadBlockController::InitSelf() {
+    // Not every level has a road block: without the parent there is none, and that is no error.
     if (!m_roadBlockParent)
         return;
     m_roadBlockPossiblePosition = VE3Zuduze::GetChildren(m_roadBlockParent);

@@ -10,6 +10,13 @@ class ParticleSystem;
 namespace game {
 
 class BootyStruct;
+struct STOLEN_GOODS_DATA;
+template <class Row>
+class RowMap;
+
+/// The kinds of road-block loot in `goods` no heavier than `heaviest`, by weight: the weights in the order in which the
+/// table first has them, each with its rows in table order. The seeded pick among them depends on that order.
+std::vector<const STOLEN_GOODS_DATA*> RoadBlockGoods(const RowMap<STOLEN_GOODS_DATA>& goods, float heaviest);
 
 /// A row of loot across the road, as heavy as the crew can manage. It must be cleared before the car gets there.
 class RoadBlockRoot final : public Component {

@@ -33,6 +33,8 @@ void BootyController::CheckBooty(Ref<BootyStruct> booty) {
     if (!booty)
         return;
     booty->Init();
+    // Not only a piece collected earlier: one without its table rows is kept off both lists too, so that nothing
+    // picks it for the fever object, a high price or a diamond.
     if (!booty->m_init)
         return;
     AddOnce(m_bootys, booty);

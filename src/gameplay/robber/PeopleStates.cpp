@@ -94,12 +94,15 @@ struct PeopleState_Fly final : PeopleStateBase {
         PeopleStateBase::EnterStateInherit();
         PeopleObj& robber = Robber();
         const Vec3 velocity =
-            robber.GetStartSpeed(robber.m_fly_timeMax, m_stateData.m_flyStartPosition, m_stateData.m_flyEndPosition);
+            CalculateStartV(m_stateData.m_flyStartPosition, m_stateData.m_flyEndPosition, robber.m_fly_timeMax);
         // Only the main body is thrown. It weighs 1, and has to drag the limbs along.
         robber.m_rigidbody->SetVelocity(velocity * VE3Zuduze::GetTotalMass(robber.Owner()));
         Physics::SetGravity(kUp * robber.m_fly_g);
         Body().SetLocalEulerAngles(kUp * static_cast<float>(Random::Range(0, 360)));
     }
+
+    /// The velocity that takes a body from `start` to `end` in `time` under the flight's gravity, less the drag.
+    Vec3 CalculateStartV(Vec3 start, Vec3 end, float time) const { return Robber().GetStartSpeed(time, start, end); }
 
     void UpdateInherit() override {
         constexpr float kGraceSeconds = 1;
@@ -121,6 +124,7 @@ struct PeopleState_Lie final : PeopleStateBase {
         constexpr float kMeshSearchDistance = 10000;
         PeopleStateBase::ExitStateInherit();
         const Vec3 fallen = Body().Position();
+        // Without a mesh in reach he stands up where he fell, on the ground rather than at the height of his torso.
         const Vec3 standing = Navigation::SamplePosition(fallen, kMeshSearchDistance).value_or(OnGround(fallen));
         Robber().m_ragdoll.NoteFall(standing);
         Body().SetPositionAndRotation(standing, FromEuler(kUp * Body().EulerAngles().y));
