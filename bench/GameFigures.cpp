@@ -32,8 +32,7 @@ constexpr int kTutorial = 1021000;
 constexpr int kOrdinaryLevel = 1020100; ///< Daisy Lane: the first level after the tutorial.
 constexpr int kBusiestLevel = 1020300;  ///< Beach Road: police, fever and the most loot of any level.
 /// Ten levels of every theme, with police, fever and bosses among them; a round of them ends where it began.
-constexpr std::array kRound{1020100, 1020101, 1020102, 1020103, 1020104,
-                            1020200, 1020201, 1020202, 1020203, 1020204};
+constexpr std::array kRound{1020100, 1020101, 1020102, 1020103, 1020104, 1020200, 1020201, 1020202, 1020203, 1020204};
 
 constexpr int kRagdollJoints = 5; ///< A robber in flight is six bodies.
 
@@ -179,6 +178,7 @@ Value Busiest(int scale) {
     const Screenshot shot = Graphics::Capture();
     return Value::Map({{"frame_ms", Percentile(frames, 0.5)},
                        {"frame_ms_p99", Percentile(frames, 0.99)},
+                       {"frame_ms_max", Percentile(frames, 1)},
                        {"bullet_ms", Percentile(steps, 0.5)},
                        {"physics_ms", Percentile(physics, 0.5)},
                        {"bodies", bare.Bodies()},
@@ -211,8 +211,9 @@ Value Ordinary() {
     return Value::Map({{"fps", 1000 / Percentile(frames, 0.5)}, {"fps_p1", 1000 / Percentile(frames, 0.99)}});
 }
 
-/// From the start of the process to the first frame of the tutorial, drawn, with frames kept to the wall clock: the
-/// moment as a steady clock's count, which another process can compare with its own.
+/// From the start of the process to the first frame of the tutorial, with every frame drawn and kept to the wall clock:
+/// the moments when the level runs and when the loading screen has gone, as counts of a steady clock, which the process
+/// that started this one compares with its own.
 Value Start() {
     playtest::Playtest game({.realtime = true});
     const auto isOpen = [] {
@@ -231,8 +232,8 @@ Value Start() {
     return Value::Map({{"shown_ns", count(*shown)}, {"curtain_gone_ns", count(Clock::now())}});
 }
 
-/// A hundred levels in a row, each played for a few seconds: the loading of each change, the longest frame in play,
-/// and memory and live objects at the same point after ten levels and after a hundred.
+/// A hundred levels in a row, each played for five seconds by a crew of 20: the loading of each change, the longest
+/// frame in play, and memory and live objects at the same point after ten levels and after a hundred.
 Value Marathon() {
     playtest::Playtest game;
     Prepare(game, 20);

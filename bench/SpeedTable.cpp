@@ -75,8 +75,8 @@ double FolderMegabytes(const std::filesystem::path& folder) {
 class Table {
 public:
     void Row(std::string figure, std::string measured, std::string limit, std::string reference, bool holds) {
-        m_rows.push_back({std::move(figure), std::move(measured), std::move(limit), std::move(reference),
-                          holds ? "yes" : "NO"});
+        m_rows.push_back(
+            {std::move(figure), std::move(measured), std::move(limit), std::move(reference), holds ? "yes" : "NO"});
     }
 
     void Print() const {
@@ -129,12 +129,13 @@ void PrintSpeedTable() {
 
     Table table;
     const double toBullet = Ratio(busy["frame_ms"], busy["bullet_ms"]);
-    table.Row(fmt::format("Busiest frame, no drawing ({:.0f} ragdolls, {:.0f} carrying, {:.0f} pieces, {:.0f} police)",
-                          busy["ragdolls"], busy["carrying"], busy["pieces"], busy["police"]),
-              fmt::format("{:.2f} ms", busy["frame_ms"]), "1.5 x Bullet",
-              fmt::format("Bullet alone {:.2f} ms ({:.0f} bodies): {:.2f} x; the engine's step {:.2f} ms",
-                          busy["bullet_ms"], busy["bodies"], toBullet, busy["physics_ms"]),
-              toBullet <= 1.5);
+    table.Row(
+        fmt::format("Busiest frame, no drawing ({:.0f} ragdolls, {:.0f} carrying, {:.0f} pieces, {:.0f} police)",
+                    busy["ragdolls"], busy["carrying"], busy["pieces"], busy["police"]),
+        fmt::format("{:.2f} ms", busy["frame_ms"]), "1.5 x Bullet",
+        fmt::format("Bullet alone, with its tree, {:.2f} ms ({:.0f} bodies): {:.2f} x; the engine's step {:.2f} ms",
+                    busy["bullet_ms"], busy["bodies"], toBullet, busy["physics_ms"]),
+        toBullet <= 1.5);
     const double spread = Ratio(busy["frame_ms_p99"], busy["frame_ms"]);
     table.Row("  its 99th percentile", fmt::format("{:.2f} ms", busy["frame_ms_p99"]), "2 x median",
               fmt::format("{:.2f} x", spread), spread <= 2);
@@ -149,26 +150,26 @@ void PrintSpeedTable() {
               busy["triangles"] <= 300000);
     table.Row("Ordinary frame at 540 x 960, software driver", fmt::format("{:.0f} a second", ordinary["fps"]),
               "30 (aim 60)", fmt::format("slowest 1 %: {:.0f} a second", ordinary["fps_p1"]), ordinary["fps"] >= 30);
-    table.Row("Process start to the tutorial's first frame, drawn", fmt::format("{:.2f} s", start["shown_ns"]),
-              "1 s", fmt::format("loading screen gone at {:.2f} s", start["curtain_gone_ns"]),
-              start["shown_ns"] <= 1);
-    table.Row("Loading of a change of level", fmt::format("{:.3f} s", marathon["load_ms"] / 1000), "0.5 s",
-              fmt::format("slowest of 100: {:.3f} s", marathon["load_ms_max"] / 1000),
-              marathon["load_ms_max"] <= 500);
-    table.Row("Longest frame in play, 100 levels", fmt::format("{:.1f} ms", marathon["frame_ms_max"]), "50 ms", "",
-              marathon["frame_ms_max"] <= 50);
+    table.Row("Process start to the tutorial's first frame, drawn", fmt::format("{:.2f} s", start["curtain_gone_ns"]),
+              "1 s", fmt::format("the level runs, under the loading screen, at {:.2f} s", start["shown_ns"]),
+              start["curtain_gone_ns"] <= 1);
+    table.Row("Work in the frames of a change of level", fmt::format("{:.3f} s", marathon["load_ms"] / 1000), "0.5 s",
+              fmt::format("slowest of 100: {:.3f} s", marathon["load_ms_max"] / 1000), marathon["load_ms_max"] <= 500);
+    const double longest = std::max({marathon["frame_ms_max"], busy["frame_ms_max"], busy4["frame_ms_max"]});
+    table.Row("Longest frame in play, no drawing", fmt::format("{:.1f} ms", longest), "50 ms",
+              fmt::format("100 levels {:.1f} ms; busiest {:.1f} ms, x 4 {:.1f} ms", marathon["frame_ms_max"],
+                          busy["frame_ms_max"], busy4["frame_ms_max"]),
+              longest <= 50);
     const double peak = std::max(marathon["peak_rss_mb"], busy4["rss_mb"]);
     table.Row("Resident memory without a GL context, at most", fmt::format("{:.1f} MB", peak), "80 MB",
               fmt::format("100 levels {:.1f} MB; busiest x 4 {:.1f} MB", marathon["peak_rss_mb"], busy4["rss_mb"]),
               peak <= 80);
     const double memory = Ratio(marathon["rss_mb_100"], marathon["rss_mb_10"]) - 1;
     table.Row("Memory after 100 levels", fmt::format("{:.1f} MB", marathon["rss_mb_100"]), "within 5 %",
-              fmt::format("after 10: {:.1f} MB, {}", marathon["rss_mb_10"], Percent(memory)),
-              std::abs(memory) <= 0.05);
+              fmt::format("after 10: {:.1f} MB, {}", marathon["rss_mb_10"], Percent(memory)), std::abs(memory) <= 0.05);
     const double objects = Ratio(marathon["objects_100"], marathon["objects_10"]) - 1;
     table.Row("Live objects after 100 levels", fmt::format("{:.0f}", marathon["objects_100"]), "within 5 %",
-              fmt::format("after 10: {:.0f}, {}", marathon["objects_10"], Percent(objects)),
-              std::abs(objects) <= 0.05);
+              fmt::format("after 10: {:.0f}, {}", marathon["objects_10"], Percent(objects)), std::abs(objects) <= 0.05);
     table.Row("build/assets", fmt::format("{:.1f} MB", assets), "10 MB", "", assets <= 10);
     std::cout << '\n';
     table.Print();
