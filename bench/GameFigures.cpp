@@ -212,24 +212,29 @@ Value Ordinary() {
 }
 
 /// From the start of the process to the first frame of the tutorial, with every frame drawn and kept to the wall clock:
-/// the moments when the level runs and when the loading screen has gone, as counts of a steady clock, which the process
-/// that started this one compares with its own.
+/// the moments when the level runs under the loading screen, when that screen has gone, and when the tutorial's first
+/// tip shows, once the car has driven in; as counts of a steady clock, which the process that started this one compares
+/// with its own.
 Value Start() {
     playtest::Playtest game({.realtime = true});
-    const auto isOpen = [] {
+    const auto runs = [] {
         const Ref<GameController> hub = GameController::Instance();
         return hub && hub->m_init && hub->m_levelData->m_chapterId == kTutorial;
     };
-    std::optional<Clock::time_point> shown;
-    for (int frame = 0; !shown || SceneChangeController::Instance().IsChanging(); ++frame) {
+    const auto shows = [&] { return runs() && !SceneChangeController::Instance().IsChanging(); };
+    const auto count = [](Clock::time_point time) { return static_cast<double>(time.time_since_epoch().count()); };
+    Value moments = Value::Map();
+    for (int frame = 0; !InPhase(EGamePhaseState::Guide); ++frame) {
         Require(frame < 60 * 10, "the tutorial does not open");
         game.Step();
         Graphics::Capture(Quality::Cheap());
-        if (!shown && isOpen())
-            shown = Clock::now();
+        for (const auto& [name, reached] : {std::pair{"runs_ns", runs()}, std::pair{"shown_ns", shows()}}) {
+            if (reached && !moments.Has(name))
+                moments.Set(name, count(Clock::now()));
+        }
     }
-    const auto count = [](Clock::time_point time) { return static_cast<double>(time.time_since_epoch().count()); };
-    return Value::Map({{"shown_ns", count(*shown)}, {"curtain_gone_ns", count(Clock::now())}});
+    moments.Set("tip_ns", count(Clock::now()));
+    return moments;
 }
 
 /// A hundred levels in a row, each played for five seconds by a crew of 20: the loading of each change, the longest

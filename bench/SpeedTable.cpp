@@ -150,9 +150,10 @@ void PrintSpeedTable() {
               busy["triangles"] <= 300000);
     table.Row("Ordinary frame at 540 x 960, software driver", fmt::format("{:.0f} a second", ordinary["fps"]),
               "30 (aim 60)", fmt::format("slowest 1 %: {:.0f} a second", ordinary["fps_p1"]), ordinary["fps"] >= 30);
-    table.Row("Process start to the tutorial's first frame, drawn", fmt::format("{:.2f} s", start["curtain_gone_ns"]),
-              "1 s", fmt::format("the level runs, under the loading screen, at {:.2f} s", start["shown_ns"]),
-              start["curtain_gone_ns"] <= 1);
+    table.Row("Process start to the tutorial's first frame, drawn", fmt::format("{:.2f} s", start["shown_ns"]), "1 s",
+              fmt::format("under the loading screen at {:.2f} s; first tip, after the car drives in, at {:.2f} s",
+                          start["runs_ns"], start["tip_ns"]),
+              start["shown_ns"] <= 1);
     table.Row("Work in the frames of a change of level", fmt::format("{:.3f} s", marathon["load_ms"] / 1000), "0.5 s",
               fmt::format("slowest of 100: {:.3f} s", marathon["load_ms_max"] / 1000), marathon["load_ms_max"] <= 500);
     const double longest = std::max({marathon["frame_ms_max"], busy["frame_ms_max"], busy4["frame_ms_max"]});
