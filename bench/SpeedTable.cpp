@@ -45,21 +45,27 @@ double Median(std::vector<double> values) {
     return values.empty() ? 0 : values[values.size() / 2];
 }
 
-/// Each field of the figure, as the median over the runs; `started` is how long after its start the field's moment
-/// came, for fields that are moments.
-std::map<std::string, double> Measure(const std::string& figure, int runs) {
-    std::map<std::string, std::vector<double>> samples;
+using Medians = std::map<std::string, double>;
+
+/// Each field of each figure, as the median over the runs; a field whose name ends in "_ns" is a moment, and becomes
+/// the seconds from the start of its process. The figures take turns, so that the load of the machine changing weighs
+/// on all of them alike.
+std::vector<Medians> Measure(const std::vector<std::string>& figures, int runs) {
+    std::vector<std::map<std::string, std::vector<double>>> samples(figures.size());
     for (int run = 0; run < runs; ++run) {
-        const Run one = RunOnce(figure);
-        for (const auto& [key, value] : one.figures.Entries()) {
-            const bool isMoment = key.ends_with("_ns");
-            const double since = value.AsDouble() - static_cast<double>(one.started.time_since_epoch().count());
-            samples[key].push_back(isMoment ? since / 1e9 : value.AsDouble());
+        for (size_t figure = 0; figure < figures.size(); ++figure) {
+            const Run one = RunOnce(figures[figure]);
+            for (const auto& [key, value] : one.figures.Entries()) {
+                const double since = value.AsDouble() - static_cast<double>(one.started.time_since_epoch().count());
+                samples[figure][key].push_back(key.ends_with("_ns") ? since / 1e9 : value.AsDouble());
+            }
         }
     }
-    std::map<std::string, double> medians;
-    for (auto& [key, values] : samples)
-        medians[key] = Median(values);
+    std::vector<Medians> medians(figures.size());
+    for (size_t figure = 0; figure < figures.size(); ++figure) {
+        for (auto& [key, values] : samples[figure])
+            medians[figure][key] = Median(values);
+    }
     return medians;
 }
 
@@ -120,11 +126,9 @@ int MeasureFigure(const char* figure) {
 void PrintSpeedTable() {
     std::cout << "\nThe whole game, each figure the median of several runs in fresh processes; the machine is shared, "
                  "so timings vary from run to run.\n";
-    auto busy = Measure("busiest", 5);
-    auto busy4 = Measure("busiest4", 3);
-    auto ordinary = Measure("ordinary", 3);
-    auto start = Measure("start", 5);
-    auto marathon = Measure("marathon", 1);
+    std::vector<Medians> turns = Measure({"busiest", "busiest4", "ordinary", "start"}, 5);
+    Medians &busy = turns[0], &busy4 = turns[1], &ordinary = turns[2], &start = turns[3];
+    Medians marathon = Measure({"marathon"}, 1)[0];
     const double assets = FolderMegabytes(Engine::DefaultAssetsFolder());
 
     Table table;
