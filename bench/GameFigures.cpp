@@ -16,8 +16,6 @@
 #include "playtest/Playtest.h"
 #include "playtest/bot/Sight.h"
 
-#include <unistd.h>
-
 #include <fstream>
 
 namespace bench {
@@ -31,7 +29,7 @@ namespace {
 constexpr int kTutorial = 1021000;
 constexpr int kOrdinaryLevel = 1020100; ///< Daisy Lane: the first level after the tutorial.
 constexpr int kBusiestLevel = 1020300;  ///< Beach Road: police, fever and the most loot of any level.
-/// Ten levels of every theme, with police, fever and bosses among them; a round of them ends where it began.
+/// The ten levels after the tutorial, in the suburb and in town, four of them with police.
 constexpr std::array kRound{1020100, 1020101, 1020102, 1020103, 1020104, 1020200, 1020201, 1020202, 1020203, 1020204};
 
 constexpr int kRagdollJoints = 5; ///< A robber in flight is six bodies.
