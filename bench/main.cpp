@@ -2,6 +2,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <iostream>
 #include <string_view>
 
 int main(int argc, char** argv) {
@@ -12,5 +13,10 @@ int main(int argc, char** argv) {
         return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    bench::PrintSpeedTable();
+    try {
+        bench::PrintSpeedTable();
+    } catch (const std::exception& error) {
+        std::cerr << "tovalund-bench: " << error.what() << '\n';
+        return 1;
+    }
 }
