@@ -28,7 +28,7 @@ namespace {
 
 constexpr int kTutorial = 1021000;
 constexpr int kOrdinaryLevel = 1020100; ///< Daisy Lane: the first level after the tutorial.
-constexpr int kBusiestLevel = 1020300;  ///< Beach Road: police, fever and the most loot of any level.
+constexpr int kBusiestLevel = 1020300;  ///< Promenade: police, and the most loot of any level.
 /// The ten levels after the tutorial, in the suburb and in town, four of them with police.
 constexpr std::array kRound{1020100, 1020101, 1020102, 1020103, 1020104, 1020200, 1020201, 1020202, 1020203, 1020204};
 
