@@ -11,6 +11,7 @@ const std::vector<AdPlatformData>& SDKDatas() {
         {ADPlatform::Union, ids.unionAppId, ids.unionRewardId},
         {ADPlatform::Applovin},
         {ADPlatform::Yomob, ids.yomobAppId, ids.yomobRewardId, ids.yomobInterstitialId},
+        {ADPlatform::Union}, // Never found: the first Union entry, which has the ids, comes before it.
         {ADPlatform::Hippo},
         {ADPlatform::Vessa, ids.vessaGameId}};
     return networks;
