@@ -86,7 +86,10 @@ void RetryingConnection::UpdateNetState() {
         break;
     case ENetStateType::ConnectServerError:
         SetNetState(ENetStateType::DisConnected);
-        CallIfSet(m_connetCallback, ConnectionStatus::ConnFailure);
+        if (m_connetCallback) {
+            m_connStatus = ConnectionStatus::ConnFailure;
+            m_connetCallback(ConnectionStatus::ConnFailure);
+        }
         break;
     case ENetStateType::DisConnected: SetNetState(ENetStateType::ReTry); break;
     case ENetStateType::ReTry: RetryWhenDue(); break;
@@ -117,6 +120,7 @@ void RetryingConnection::RetryWhenDue() {
 }
 
 void RetryingConnection::GiveUp() {
+    m_connStatus = ConnectionStatus::ConnFailure;
     const ConnectCallBack callback = m_connetCallback;
     CloseConnect(true);
     SetNetState(ENetStateType::DisConnected);

@@ -29,7 +29,7 @@ public:
 private:
     std::shared_ptr<const csproto::CSGamePlayer> m_playerInfo;
     std::shared_ptr<ObjPlayer> m_obj;
-    std::mutex m_lock;
+    std::mutex m_lock; ///< Guards the making of `m_obj`. One holder, so one lock, and no static.
 };
 
 } // namespace game

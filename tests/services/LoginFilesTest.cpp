@@ -96,8 +96,9 @@ TEST_F(LoginFiles, ABadServerListFails) {
     ASSERT_EQ(TakeReport(), "success");
 
     for (const std::string& inside : std::vector<std::string>{
-             zones, servers, zones + "<GameServers/>", "<GameZones></GameZones>" + servers, zones + "<GameServers>",
-             zones + servers + "</r><r>", zones + R"(<GameServers><GameServer Id="1" Zone="1"/></GameServers>)",
+             zones, servers, zones + "<GameServers/>", zones + R"(<GameServers Note='>' Also="/>"/>)",
+             "<GameZones></GameZones>" + servers, zones + "<GameServers>", zones + servers + "</r><r>",
+             zones + R"(<GameServers><GameServer Id="1" Zone="1"/></GameServers>)",
              R"(<GameZones><GameZone Id="1x" Default="1"/></GameZones>)" + servers,
              zones + servers + deep + deep + deep}) {
         SCOPED_TRACE(inside.substr(0, 150));

@@ -34,7 +34,8 @@ BOOST_DESCRIBE_STRUCT(CSMsgReqBody, (),
                       (Hello, AccLogin, AccLogout, ReqBindAccount, Pay, GameRanking, ReqEnterBattle, EnterBattleSuccess,
                        ReqStartAttack, ReqHit, ReqExitBattle, ReqBattleSquare, ReqGetLevels, ReqCompleteLevel))
 
-/// From the server, which may leave out the member that the head names.
+/// From the server, which may leave out the member that the head names. Its members are declared in the order of
+/// their field numbers, the order in which they are written, so `NotifyPayResult` comes last.
 struct CSMsgResBody : Message {
     static constexpr uint32_t kFieldNumbers[] = {10002, 10004, 10005, 10102, 10104, 10106, 20002, 30002,
                                                  30004, 30006, 30008, 30009, 30010, 30011, 30012, 30013,

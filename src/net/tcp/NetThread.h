@@ -23,6 +23,7 @@ public:
     bool IsTerminateFlagSet() const;
     void WaitTermination();
 
+    /// Also the writer: a packet is put together whole and written in one call, so no writer of its own is needed.
     TcpClient& NetStream() const { return m_netStream; }
 
 protected:

@@ -45,16 +45,16 @@ RewardVideoAdData::RewardVideoAdData(std::string adSlotAd) : UnionADDataBase(std
 bool RewardVideoAdData::CanShowAD() const {
     if (!m_rewardVideo)
         Debugger::LogError("Union广告未创建");
-    else if (!m_isAdCached)
+    else if (!m_rewardVideoCached)
         Debugger::LogError("Union广告缓存未完成");
-    return m_rewardVideo && m_isAdCached;
+    return m_rewardVideo && m_rewardVideoCached;
 }
 
 void RewardVideoAdData::LoadAD() {
     if (!CanLoad(m_rewardVideo))
         return;
     Debugger::LogError("加载Union视频广告");
-    m_isAdCached = false;
+    m_rewardVideoCached = false;
     m_adNative->LoadRewardVideo(*m_adSlot, m_listener);
 }
 

@@ -38,11 +38,12 @@ public:
 
 private:
     void OnRewardVideoLoaded(const SharedVideoAd& ad);
-    void OnRewardVideoCache() { m_isAdCached = m_rewardVideo != nullptr; }
+    void OnRewardVideoCache() { m_rewardVideoCached = m_rewardVideo != nullptr; }
     void OnRewardError();
     void OnRewardAdClose(bool result);
 
     SharedVideoAd m_rewardVideo;
+    bool m_rewardVideoCached = false; ///< The loaded video is on the device.
     std::shared_ptr<RewardVideoAdListener> m_listener = std::make_shared<RewardVideoAdListener>();
 };
 

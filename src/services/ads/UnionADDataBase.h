@@ -30,7 +30,7 @@ protected:
 
     std::shared_ptr<IAdLoader> m_adNative;
     std::optional<AdSlotRequest> m_adSlot;
-    bool m_isAdCached = false; ///< The loaded ad's video is on the device.
+    bool m_isAdCached = false; ///< The loaded ad's video is on the device. The rewarded slot keeps a flag of its own.
 
 private:
     std::string m_adSlotAd;

@@ -98,6 +98,7 @@ void GameLogin::ReadAccounts() {
 
 void GameLogin::ResumeLastAccount() {
     m_fixedAccount = m_loginArgs->CurrentAccount();
+    // A remembered password that could not be deciphered is not remembered: the player types it again.
     const bool passwordIsLost =
         ChannelUI() == CHANNEL_UI::VormiUI && m_fixedAccount->LogsInByPassword() && m_fixedAccount->Password.empty();
     if (m_loginArgs->LastAccount() && !passwordIsLost)

@@ -80,9 +80,21 @@ private:
         return node.next_sibling();
     }
 
-    /// The tree does not tell `<a/>` from `<a></a>`; the text does.
+    /// The tree does not tell `<a/>` from `<a></a>`; the text does. A quoted value may hold a '>' of its own.
     bool HasClosingTag(pugi::xml_node element) const {
-        return element.first_child() || !m_xml.substr(0, m_xml.find('>', element.offset_debug())).ends_with('/');
+        if (element.first_child())
+            return true;
+        char quote = 0;
+        for (auto at = static_cast<size_t>(std::max<ptrdiff_t>(element.offset_debug(), 1)); at < m_xml.size(); ++at) {
+            const char c = m_xml[at];
+            if (quote != 0)
+                quote = c == quote ? 0 : quote;
+            else if (c == '"' || c == '\'')
+                quote = c;
+            else if (c == '>')
+                return m_xml[at - 1] != '/';
+        }
+        return false;
     }
 
     std::string_view m_xml;
