@@ -2,8 +2,11 @@
 
 #include "engine/core/Object.h"
 
+#include <execinfo.h>
+
 #include <atomic>
 #include <cstdio>
+#include <memory>
 #include <mutex>
 #include <vector>
 
@@ -24,6 +27,23 @@ Output& TheOutput() {
     return output;
 }
 
+/// The calls that led here, one frame a line from the caller of `Write` outwards, as crash tools read them.
+[[gnu::noinline]] std::string StackText() {
+    constexpr int kDeepest = 48;
+    // Leaves out this function and `Write`.
+    constexpr int kOwnFrames = 2;
+    void* frames[kDeepest];
+    const int count = ::backtrace(frames, kDeepest);
+    const std::unique_ptr<char*, void (*)(void*)> names(::backtrace_symbols(frames, count), std::free);
+    std::string text;
+    for (int frame = kOwnFrames; names && frame < count; ++frame) {
+        // "program(+offset) [address]": the address changes from run to run, the offset only with the build.
+        const std::string_view name = names.get()[frame];
+        text.append(text.empty() ? "" : "\n").append(name.substr(0, name.find(" [")));
+    }
+    return text;
+}
+
 } // namespace
 
 std::string Describe(const std::exception& error) {
@@ -41,8 +61,10 @@ void Log::Write(ELogType type, const std::string& text) {
     // What a listener logs itself is not fed back to the listeners.
     if (std::exchange(output.notifying, true))
         return;
+    // Plain messages are many and nobody reads where they came from.
+    const std::string stack = type == ELogType::Log || output.listeners.empty() ? std::string() : StackText();
     for (const Listener listener : std::vector(output.listeners))
-        Guarded([&] { listener(text, {}, type); });
+        Guarded([&] { listener(text, stack, type); });
     output.notifying = false;
 }
 

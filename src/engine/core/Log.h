@@ -10,6 +10,7 @@ enum class ELogType { Error, Assert, Warning, Log, Exception };
 /// The engine's log output. Any thread may write to it; listeners hear one message at a time.
 namespace Log {
 
+/// Hears every message with the stack of calls that wrote it; a plain message (`ELogType::Log`) comes without one.
 using Listener = void (*)(const std::string& text, const std::string& stack, ELogType type);
 
 void Write(ELogType type, const std::string& text);

@@ -26,6 +26,9 @@ void Operation::AdvanceAll() {
         } catch (const std::exception& error) {
             Log::Exception(error);
             operation->Fail(error.what());
+        } catch (...) {
+            Log::CurrentException();
+            operation->Fail({});
         }
     }
     std::erase_if(Pending(), [](const auto& operation) { return operation->IsDone(); });

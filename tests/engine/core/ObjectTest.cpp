@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/host/HostMessages.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -151,6 +152,18 @@ TEST_F(Objects, ARoutineRunsToItsFirstWaitAndDiesWithItsComponent) {
     EXPECT_FALSE(story.IsRunning());
     EXPECT_THAT(Logged(), HasSubstr("from within"));
     EXPECT_EQ(Log::ErrorCount(), 1);
+}
+
+TEST_F(Objects, WorkThatThrowsAnythingIsLoggedAndTheFrameGoesOn) {
+    const Ref<Probe> probe = NewProbe("a");
+    TakeSteps();
+    AnswerNextFrame([] { throw std::runtime_error("no answer"); });
+    AnswerNextFrame([] { throw 42; });
+    AnswerNextFrame([&] { probe->Note("answered"); });
+    RunFrames();
+    EXPECT_THAT(TakeSteps(), ElementsAre("a answered", "a first", "a fixed", "a frame", "a late"));
+    EXPECT_THAT(Logged(), HasSubstr("no answer"));
+    EXPECT_EQ(Log::ErrorCount(), 2);
 }
 
 TEST_F(Objects, FramesNearTheFixedStepGetExactlyOneStep) {
