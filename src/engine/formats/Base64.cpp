@@ -27,6 +27,9 @@ std::string ToBase64(std::string_view bytes) {
 
 std::string FromBase64(std::string_view text) {
     text = text.substr(0, text.find_last_not_of(" \t\r\n") + 1);
+    // OpenSSL takes a block of padding alone, which stands for no bytes at all.
+    if (text.ends_with("==="))
+        throw std::invalid_argument("The text is not Base64");
     std::string bytes = Convert(EVP_DecodeBlock, text);
     // OpenSSL decodes the padding too.
     bytes.resize(bytes.size() - text.ends_with('=') - text.ends_with("=="));
