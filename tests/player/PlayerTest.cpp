@@ -2,6 +2,7 @@
 
 #include "data/Lookups.h"
 #include "engine/Engine.h"
+#include "foundation/logging/Debugger.h"
 #include "framework/time/TimeHelper.h"
 
 namespace game {
@@ -32,6 +33,7 @@ bool PlayerTest::OnTip(const IEvent& event) {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Pair;
 
@@ -57,7 +59,9 @@ TEST_F(PlayerTest, TheBagCountsWholeThingsAndAnnouncesEveryChange) {
 }
 
 TEST_F(PlayerTest, ANewPlayerStartsFromTheTables) {
+    Debugger::logSwitch = true;
     GameSaver::Instance().Load();
+    EXPECT_THAT(Logged(), HasSubstr("登录时间类型:FirstTime"));
     EXPECT_EQ(Player().m_time.m_enterGameType, EEnterGameType::FirstTime);
     EXPECT_EQ(Player().m_tab.m_tab1Id, 1020101);
     EXPECT_EQ(Player().m_tab.m_tab2Id, 1030101);
@@ -104,7 +108,9 @@ TEST_F(PlayerTest, LoadingRepairsWhatTheTablesNoLongerHave) {
     save.m_levelMgr.m_lastSelectLevel = kFirstLevelId;
     save.m_tab.m_tab1Id = 1020102;
     save.m_tab.m_tab2Id = save.m_playerUseItem.m_carId = save.m_playerUseBoss.m_bossId = 99;
+    Debugger::logSwitch = true;
     Player().LoadData(save);
+    EXPECT_THAT(Logged(), HasSubstr("移除不在表里的关卡,ID:99\n"));
 
     const std::list<ObjLevel>& levels = Player().m_levelMgr.m_levels;
     EXPECT_EQ(levels.size(), DICT_LEVEL::Para().Count());
