@@ -120,6 +120,40 @@ TEST_F(Rig, EditsAreMirroredSavedAndReadBackExactly) {
     EXPECT_EQ(editor->Bones().Entries(), edited);
 }
 
+TEST_F(Rig, TheEditorFollowsTheChosenBoneAndItsMirror) {
+    const auto editor = Inspect<BoneController>();
+    EXPECT_THAT(Logged(), HasSubstr("资源路径=Assets/Resources/pets/cat_model 编辑模型路径=Cat"));
+    const auto entry = [&](std::string_view name) {
+        BoneMap bones = editor->Bones();
+        return *bones.Find(name);
+    };
+    const BoneData ear = entry("L_Ear");
+    EXPECT_EQ(editor->PositionX(), 0.5f);
+    EXPECT_TRUE(editor->IsExisMirrorBone());
+
+    for (const int index : {1, 2}) {
+        editor->SetBoneIndex(index);
+        editor->BoneSelectChanged();
+        EXPECT_EQ(editor->PositionY(), 1) << "still Node_Face, the second bone";
+        EXPECT_FALSE(editor->IsExisMirrorBone());
+    }
+    editor->SetDefaultView();
+    EXPECT_EQ(editor->Bones().Entries(), (std::vector<BoneMap::Entry>{{"L_Ear", ear}, {"Node_Face", {}}}));
+
+    editor->SetBoneIndex(0);
+    editor->BoneSelectChanged();
+    editor->SetSelectionBone(Bone("R_Ear").Owner());
+    editor->AddBoneList();
+    EXPECT_TRUE(entry("R_Ear").isDefault());
+    editor->SetPositionY(2);
+    editor->MirrorCopy(4);
+    EXPECT_EQ(entry("R_Ear"), entry("L_Ear"));
+    editor->MirrorCopy(2);
+    BoneData mirrored = entry("L_Ear");
+    mirrored.position_y = -2;
+    EXPECT_EQ(entry("R_Ear"), mirrored);
+}
+
 TEST_F(Rig, ASaveThatFailsLeavesWhatWasThereAndSaysSo) {
     std::filesystem::create_directory(DataFolder() / "cat_bone.xml");
     Inspect<BoneController>(DataFolder() / "cat_model")->SaveBoneFile();

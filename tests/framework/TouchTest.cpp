@@ -52,6 +52,7 @@ protected:
 };
 
 TEST_F(Gestures, AClickIsAPressAndAReleaseOnOneObject) {
+    Debugger::logSwitch = true;
     struct Case {
         Ref<GameObject> press, release;
         const char *background, *fallback;
@@ -66,6 +67,7 @@ TEST_F(Gestures, AClickIsAPressAndAReleaseOnOneObject) {
         EXPECT_EQ(std::exchange(m_mgr->background->notes, {}), c.background);
         EXPECT_EQ(std::exchange(m_mgr->fallback->notes, {}), c.fallback);
     }
+    EXPECT_THAT(Logged(), testing::HasSubstr("鼠标按下,获取物体:null\n")) << "the press on nothing";
 }
 
 TEST_F(Gestures, ADragNeedsAPressAndRulesOutTheClick) {

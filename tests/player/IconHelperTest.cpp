@@ -25,6 +25,18 @@ TEST_F(Icons, AnIdKeepsItsFirstIcon) {
     IconHelper::AddIconData(2010001, "other", "Elsewhere");
     EXPECT_EQ(IconHelper::GetIcon(2010001), gold);
     EXPECT_THAT(Logged(), HasSubstr("icon:other,atlas:Elsewhere\n数据2,id:2010001,icon:" + gold->m_icon));
+
+    IconHelper::AddIconData(9, nullptr);
+    IconHelper::AddIconData(10, 8);
+    IconHelper::AddIconData(7, std::make_shared<IconExcelData>(7, "other", "Elsewhere"));
+    IconHelper::AddIconData(7, 2010002);
+    EXPECT_EQ(IconHelper::GetIcon(7), gold);
+    EXPECT_EQ(IconHelper::GetIcon(9), nullptr);
+    EXPECT_EQ(IconHelper::GetIcon(10), nullptr);
+    EXPECT_EQ(Log::ErrorCount(), 3);
+    const std::string duplicate = "初始化图标数据出错,id重复\n数据1:id:7\n";
+    const std::string& logged = Logged();
+    EXPECT_NE(logged.find(duplicate), logged.rfind(duplicate)) << "logged once for each overload";
 }
 
 TEST_F(Icons, EveryRowIsShownFromItsBundledAtlas) {
@@ -58,6 +70,10 @@ TEST_F(Icons, ATargetChangesOnlyForAnotherSpriteThatLoads) {
     Sprite loaded({}, {});
     loaded.SetName("gem");
     gem.m_sprite = &loaded;
+    renderer->Owner().SetActive(false);
+    IconHelper::LoadSprite(renderer, &gem);
+    EXPECT_EQ(renderer->GetSprite()->Name(), "coin(Clone)") << "only an active object shows it";
+    renderer->Owner().SetActive(true);
     IconHelper::LoadSprite(renderer, &gem);
     EXPECT_EQ(renderer->GetSprite()->Name(), "gem");
 }

@@ -2,6 +2,7 @@
 
 #include "data/Lookups.h"
 #include "engine/Engine.h"
+#include "foundation/logging/Debugger.h"
 #include "framework/time/TimeHelper.h"
 
 namespace game {
@@ -32,6 +33,8 @@ bool PlayerTest::OnTip(const IEvent& event) {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::Pair;
 
 constexpr int kSecondLevelId = 1020100;
@@ -56,7 +59,9 @@ TEST_F(PlayerTest, TheBagCountsWholeThingsAndAnnouncesEveryChange) {
 }
 
 TEST_F(PlayerTest, ANewPlayerStartsFromTheTables) {
+    Debugger::logSwitch = true;
     GameSaver::Instance().Load();
+    EXPECT_THAT(Logged(), HasSubstr("登录时间类型:FirstTime"));
     EXPECT_EQ(Player().m_time.m_enterGameType, EEnterGameType::FirstTime);
     EXPECT_EQ(Player().m_tab.m_tab1Id, 1020101);
     EXPECT_EQ(Player().m_tab.m_tab2Id, 1030101);
@@ -103,7 +108,9 @@ TEST_F(PlayerTest, LoadingRepairsWhatTheTablesNoLongerHave) {
     save.m_levelMgr.m_lastSelectLevel = kFirstLevelId;
     save.m_tab.m_tab1Id = 1020102;
     save.m_tab.m_tab2Id = save.m_playerUseItem.m_carId = save.m_playerUseBoss.m_bossId = 99;
+    Debugger::logSwitch = true;
     Player().LoadData(save);
+    EXPECT_THAT(Logged(), HasSubstr("移除不在表里的关卡,ID:99\n"));
 
     const std::list<ObjLevel>& levels = Player().m_levelMgr.m_levels;
     EXPECT_EQ(levels.size(), DICT_LEVEL::Para().Count());
@@ -154,6 +161,80 @@ TEST_F(PlayerTest, ATrackGainsWhatItPromisesUpToItsLastStep) {
     EXPECT_EQ(tab.m_tab1Id, DICT_LEVEL_TAB_ROBBER_COUNT::Para().Entries().back().Key);
     EXPECT_EQ(tab.RobborCount_UpgradeAddValue(), 0);
     EXPECT_FALSE(tab.RobborCount_Upgrade().m_result);
+}
+
+TEST_F(PlayerTest, EachTrackForeseesItsNextStepAndNothingBeyondItsTop) {
+    GameSaver::Instance().Load();
+    ObjTab& tab = Player().m_tab;
+    Bag().AddItem(EItemId::Gold, 1e12);
+    const struct {
+        std::function<double()> next, now;
+        std::function<bool()> upgrade;
+    } tracks[] = {{[&] { return tab.RobborCount_GetNextLevelRobborCount(); }, [&] { return tab.GetRobborCount(); },
+                   [&] { return tab.RobborCount_Upgrade().m_result; }},
+                  {[&] { return tab.TransportSpeed_GetNextLevelRobborCount(); },
+                   [&] { return tab.GetTransportSpeed(); }, [&] { return tab.TransportSpeed_Upgrade().m_result; }},
+                  {[&] { return tab.Gold_GetNextLevelIncome(); }, [&] { return tab.GetGoldIncome(); },
+                   [&] { return tab.Gold_Upgrade().m_result; }}};
+    for (const auto& track : tracks) {
+        SCOPED_TRACE(&track - tracks);
+        int steps = 0;
+        for (double foreseen = track.next(); track.upgrade(); foreseen = track.next(), ++steps)
+            EXPECT_EQ(track.now(), foreseen);
+        EXPECT_GT(steps, 1);
+        EXPECT_EQ(track.next(), 0) << "at the top";
+    }
+
+    const ObjTab unloaded;
+    EXPECT_EQ(unloaded.RobborCount_GetNextLevelRobborCount(), 0);
+    EXPECT_EQ(unloaded.TransportSpeed_GetNextLevelRobborCount(), 0);
+    EXPECT_EQ(unloaded.Gold_GetNextLevelIncome(), 0);
+}
+
+TEST_F(PlayerTest, TheWeakestAndStrongestRobbersAreTheFirstOfTheirStrength) {
+    const ObjLevel level{Storage_Level{}};
+    const std::vector<UnlockRobberData> kinds = level.GetUnlockRobborData();
+    ASSERT_EQ(kinds.size(), DICT_ROBBER::Para().Count());
+    const struct {
+        const ROBBER_DATA* chosen;
+        std::function<bool(int, int)> beats;
+    } extremes[] = {{level.GetMinStrengthData(), std::less{}}, {level.GetMaxStrengthData(), std::greater{}}};
+    for (const auto& [chosen, beats] : extremes) {
+        ASSERT_NE(chosen, nullptr);
+        bool before = true;
+        for (const UnlockRobberData& kind : kinds) {
+            EXPECT_EQ(kind.m_count, 0);
+            before = before && kind.m_DATA != chosen;
+            EXPECT_FALSE(beats(kind.m_DATA->STRENGTH, chosen->STRENGTH)) << kind.m_DATA->ID;
+            if (before) {
+                EXPECT_NE(kind.m_DATA->STRENGTH, chosen->STRENGTH) << "an earlier robber of that strength";
+            }
+        }
+    }
+}
+
+TEST_F(PlayerTest, ALevelsGoldNeverFallsBelowZero) {
+    ObjLevelGold gold;
+    gold.AddGold(5);
+    gold.AddGold(-7);
+    EXPECT_EQ(gold.m_accumulativeGold, 0);
+    gold.AddGold(2.5);
+    EXPECT_EQ(gold.m_accumulativeGold, 2.5);
+}
+
+TEST_F(PlayerTest, TheDeveloperSwitchesCountOnlyUnderTheMasterSwitch) {
+    ObjDebugData debug;
+    debug.m_openBoss = debug.m_openFever = debug.m_feverFirstItem = true;
+    debug.m_openDebugTransportSpeed = debug.m_openDebugCarSpeed = true;
+    const auto on = [&] {
+        return std::vector{debug.OpenDebug(), debug.OpenBoss(), debug.FeverItemIsFirst(), debug.OpenTransportSpeed(),
+                           debug.OpenCarSpeed()};
+    };
+    EXPECT_THAT(on(), ElementsAre(false, false, false, false, false));
+    debug.m_openDebugFunc = true;
+    EXPECT_THAT(on(), ElementsAre(true, true, true, true, true));
+    debug.m_openFever = debug.m_openDebugCarSpeed = false;
+    EXPECT_THAT(on(), ElementsAre(true, true, false, true, false)) << "the first loot piece needs fever on";
 }
 
 TEST_F(PlayerTest, TheFeverTutorialIsDueOnlyOnce) {

@@ -33,7 +33,7 @@ public:
     void PlayDefaultAnimation();
 
 private:
-    /// The animations of one layer.
+    /// The animations of one layer: its list, the chosen one and the default. Both layers are chosen alike.
     struct Choice {
         std::vector<std::string> animations;
         int index = 0;

@@ -78,7 +78,7 @@ private:
     int m_bone_index = 0;
     std::string m_edit_bone_name;
     std::string m_edit_bone_mirror_name;
-    BoneData m_edit;
+    BoneData m_edit; ///< The nine edit values, kept as a record since bones take and give them whole.
 
     AUTHORED_FIELDS(BoneController, Component, m_bonefile_suffix, m_left_bones_str, m_right_bones_str)
 };

@@ -23,7 +23,7 @@ private:
     Ref<Animation> ModelAnimation() const;
     void MixOntoPart(AnimationState& state, std::string part);
 
-    BoneMap m_bones;
+    BoneMap m_bones; ///< In the file's order, which is the order of the bone list.
     std::map<std::string, Ref<Transform>> m_bone_gos;
     std::string m_default_root;
     Ref<GameObject> m_model;

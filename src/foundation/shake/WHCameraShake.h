@@ -41,6 +41,7 @@ public:
     float delay = 0;
 
 private:
+    /// The position and the rotation swing by one rule, so each is one of these: its axis, swing, speed and rest.
     struct Spring {
         Vec3 axis{0};
         float offset = 0;

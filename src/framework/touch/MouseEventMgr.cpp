@@ -34,6 +34,7 @@ float MouseEventMgr::ReadFingers() {
     if (!IsDoubleFingle()) {
         if (m_currentSelectStateEnum == EZK2MouseState::DoubleFinger)
             ChaneSelectStateEnum(EZK2MouseState::Normal);
+        // Forgotten whatever was asked for, so that a later pinch never starts from the distance of an earlier one.
         m_lastDistance = 0;
         return 0;
     }

@@ -16,7 +16,8 @@ struct GameSaverConstant {
 
     static constexpr int m_clearSaveDataTimeStamp = 0;
 
-    static const std::string& SaveDataPassword() { return Deployment::Get().saveDataPassword; }
+    /// The save encoder's password. A function, since it is a setting of the deployment and not built in.
+    static const std::string& m_saveDataPassword() { return Deployment::Get().saveDataPassword; }
 };
 
 } // namespace game

@@ -84,7 +84,7 @@ SaveGameZK3::Config& SaveGameZK3::Settings() {
 }
 
 std::string SaveGameZK3::EncodePassword() {
-    return GameSaverConstant::SaveDataPassword();
+    return GameSaverConstant::m_saveDataPassword();
 }
 
 void SaveGameZK3::SaveRecord(const std::string& identifier, const Value& record, SaveOptions options) {
