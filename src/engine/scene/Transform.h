@@ -67,9 +67,6 @@ public:
     /// The child of that name, or the descendant at "a/b/c"; inactive ones too.
     Ref<Transform> Find(std::string_view path) const;
 
-    int SiblingIndex() const;
-    void SetSiblingIndex(int index);
-
 private:
     friend class GameObject;
     friend class Lifecycle;
