@@ -141,6 +141,22 @@ TEST_F(RootConfiguration, RefusesAStateThatOccursTwice) {
     EXPECT_THAT(Logged(), HasSubstr("same state already defined Bag"));
 }
 
+TEST_F(RootConfiguration, TheEditorConfigurationCreatesNoSystemsAndHasOnlyTheRootState) {
+    EXPECT_EQ(GameRootCfg::OfType(EGameRootCfgType::None), nullptr);
+    EXPECT_EQ(GameRootCfg::OfType(EGameRootCfgType::Game), &GameRootCfg::Game());
+    const GameRootCfg* editor = GameRootCfg::OfType(EGameRootCfgType::Editor);
+    ASSERT_EQ(editor, &GameRootCfg::Editor());
+    EXPECT_TRUE(editor->CreateSystems(GameObject::Create("Root")->GetTransform()).empty());
+    const GameStatePath& root = editor->PathTo(Root);
+    ASSERT_EQ(root.size(), 1u);
+    std::vector<std::string> systems;
+    for (const std::type_info& type : root[0]->m_systems)
+        systems.emplace_back(TypeName(type));
+    EXPECT_THAT(systems, testing::ElementsAre("EventManager", "TimeManager", "CommonToolManager"));
+    EXPECT_TRUE(root[0]->m_childState.empty());
+    EXPECT_THROW(editor->PathTo(MainHome), std::out_of_range);
+}
+
 TEST_F(RootConfiguration, StartsInTheStateThatTheSceneNamesAndSamplesTheFrameRate) {
     const Ref<ProbedRoot> root = GameObject::Create("Root")->AddComponent<ProbedRoot>();
     root->m_firstStateName = MainHome;

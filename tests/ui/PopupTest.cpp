@@ -3,8 +3,10 @@
 #include "framework/systems/CommonToolManager.h"
 #include "playtest/VisibleUi.h"
 #include "support/CanvasTest.h"
+#include "ui/popups/CommonText.h"
 #include "ui/popups/PopoutBase.h"
 #include "ui/popups/PopoutMgr.h"
+#include "ui/popups/UIPrefab.h"
 #include "ui/popups/UISceneManager.h"
 
 namespace game {
@@ -149,6 +151,32 @@ TEST_F(Popups, AScreenFromATemplateOutlivesScenesAndIsUnloadedUnlessReleased) {
     EXPECT_TRUE(released);
     EXPECT_FALSE(plain);
     EXPECT_EQ(Log::ErrorCount(), 0);
+}
+
+class ListEntry final : public UIPrefab {
+public:
+    std::string shown;
+
+private:
+    void SetData_Inherit(const DataList& datas, int index) override {
+        shown = datas.At<std::string>(index) + (m_sr ? " in " + m_sr->Owner().Name() : "");
+    }
+};
+
+TEST_F(Popups, AListEntryFindsItsScrollViewBeforeItTakesItsData) {
+    RegisterComponents<ListEntry>();
+    Show(" [{name: List, ScrollRect: {content: Cells}, children: [{name: Viewport, children: [{name: Cells, "
+         "RectTransform: {}, children: [{name: Entry, ListEntry: {}}]}]}]}, {name: Loose, ListEntry: {}}]");
+    const DataList rows(std::vector<std::string>{"a", "b"});
+    The<ListEntry>("Entry").SetData(rows, 1);
+    The<ListEntry>("Loose").SetData(rows, 0);
+    EXPECT_EQ(The<ListEntry>("Entry").shown, "b in List");
+    EXPECT_EQ(The<ListEntry>("Loose").shown, "a");
+}
+
+TEST(CommonText, IsTheNameOfTheValue) {
+    EXPECT_EQ(CommonText::GetText(ECommonText::是), "是");
+    EXPECT_EQ(CommonText::GetText(ECommonText::否), "否");
 }
 
 } // namespace

@@ -47,8 +47,4 @@ Vec2 InsideUnitCircle() {
     return InsideUnitBall<Vec2>();
 }
 
-Vec3 InsideUnitSphere() {
-    return InsideUnitBall<Vec3>();
-}
-
 } // namespace engine::Random

@@ -15,6 +15,5 @@ float Range(float min, float max);
 /// `max` itself is never returned, unless it equals `min`.
 int Range(int min, int max);
 Vec2 InsideUnitCircle();
-Vec3 InsideUnitSphere();
 
 } // namespace engine::Random

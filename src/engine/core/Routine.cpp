@@ -148,11 +148,6 @@ RoutineHandle Routines::Start(Ref<Object> owner, Routine routine) {
     return RoutineHandle(running);
 }
 
-void Routines::StopAllOf(Ref<Object> owner) {
-    for (const auto& routine : Running())
-        routine->stopped |= routine->owner == owner;
-}
-
 void Routines::Resume(Wait::EStage stage) {
     // Whoever waits for a routine that has just ended goes on in the same frame.
     bool anyWentOn = PollAll(stage);

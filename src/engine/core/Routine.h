@@ -140,7 +140,6 @@ namespace Routines {
 
 /// Runs `routine` up to its first wait. It dies with `owner`; what it throws is logged.
 RoutineHandle Start(Ref<Object> owner, Routine routine);
-void StopAllOf(Ref<Object> owner);
 
 /// For the frame loop.
 void Resume(Wait::EStage stage);

@@ -35,11 +35,6 @@ int Layers::NameToLayer(std::string_view name) {
     return found == layers.end() ? -1 : static_cast<int>(found - layers.begin());
 }
 
-std::string Layers::LayerToName(int layer) {
-    const std::vector<std::string>& layers = TheSettings().layers;
-    return layer >= 0 && layer < std::ssize(layers) ? layers[layer] : std::string();
-}
-
 int Layers::Read(const Value& name) {
     const int layer = NameToLayer(name.AsText());
     if (layer < 0)

@@ -18,7 +18,6 @@ inline constexpr int kCount = 32;
 
 /// -1 for a name that is no layer.
 int NameToLayer(std::string_view name);
-std::string LayerToName(int layer);
 /// The layer that content names; fails for an unknown one.
 int Read(const Value& name);
 

@@ -31,10 +31,6 @@ void Rigidbody::SetIsKinematic(bool kinematic) {
     Change(m_isKinematic, kinematic);
 }
 
-void Rigidbody::SetUseGravity(bool use) {
-    Change(m_useGravity, use);
-}
-
 void Rigidbody::SetCollisionDetectionMode(ECollisionDetectionMode mode) {
     Change(m_collisionDetectionMode, mode);
 }

@@ -20,7 +20,6 @@ public:
     bool IsKinematic() const { return m_isKinematic; }
     void SetIsKinematic(bool kinematic);
     bool UseGravity() const { return m_useGravity; }
-    void SetUseGravity(bool use);
     ECollisionDetectionMode CollisionDetectionMode() const { return m_collisionDetectionMode; }
     void SetCollisionDetectionMode(ECollisionDetectionMode mode);
 

@@ -13,10 +13,6 @@ inline Color32 ToColor32(Color color) {
     return glm::clamp(color.ToVec4(), 0.f, 1.f) * 255.f + .5f;
 }
 
-inline Color ToColor(Color32 color) {
-    return Color::From(Vec4(color) / 255.f);
-}
-
 inline Color32 Modulate(Color32 color, Color32 tint) {
     return glm::uvec4(color) * glm::uvec4(tint) / 255u;
 }

@@ -24,10 +24,6 @@ RoutineHandle Component::StartRoutine(Routine routine) {
     return Routines::Start(this, std::move(routine));
 }
 
-void Component::StopAllRoutines() {
-    Routines::StopAllOf(this);
-}
-
 void RegisterComponentType(const ComponentType& type) {
     const auto [entry, added] = TypesByName().emplace(TypeName(type.type), &type);
     if (!added && entry->second->type != type.type)

@@ -38,7 +38,6 @@ public:
 
     /// Runs `routine` at once up to its first wait. It dies with this component.
     RoutineHandle StartRoutine(Routine routine);
-    void StopAllRoutines();
 
     /// Once, when the object first becomes active, even if this component is disabled. The components of one scene
     /// or copy all have theirs before the first `EnableStep`.

@@ -84,10 +84,6 @@ Ref<GameObject> GameObject::Find(std::string_view name) {
     return FindActive([&](GameObject& object) { return object.Name() == name; });
 }
 
-Ref<GameObject> GameObject::FindWithTag(std::string_view tag) {
-    return FindActive([&](GameObject& object) { return object.Tag() == tag; });
-}
-
 std::string GameObject::Path() const {
     return m_transform->m_parent ? m_transform->m_parent->Owner().Path() + '/' + m_name : m_name;
 }

@@ -16,7 +16,6 @@ public:
     static Ref<GameObject> Create(std::string name, Ref<Transform> parent = {});
     /// The first active object of that name in the loaded scenes.
     static Ref<GameObject> Find(std::string_view name);
-    static Ref<GameObject> FindWithTag(std::string_view tag);
 
     ~GameObject() override;
 

@@ -125,27 +125,6 @@ Ref<Transform> Transform::Find(std::string_view path) const {
     return {};
 }
 
-int Transform::SiblingIndex() const {
-    const auto& siblings = Lifecycle::Siblings(Owner());
-    return static_cast<int>(std::ranges::find(siblings, &Owner(), &std::unique_ptr<GameObject>::get) -
-                            siblings.begin());
-}
-
-void Transform::SetSiblingIndex(int index) {
-    if (!IsAlive())
-        return;
-    auto& siblings = Lifecycle::Siblings(Owner());
-    const auto from = siblings.begin() + SiblingIndex();
-    const auto to = siblings.begin() + std::clamp(index, 0, static_cast<int>(siblings.size()) - 1);
-    if (from == to)
-        return;
-    if (from < to)
-        std::rotate(from, from + 1, to + 1);
-    else
-        std::rotate(to, from, from + 1);
-    Lifecycle::Notify(Owner(), &Component::HierarchyNotice);
-}
-
 void Transform::MarkStale() {
     // Whatever lies below a stale transform is stale already.
     if (std::exchange(m_stale, true))

@@ -37,8 +37,6 @@ public:
     Vec3 Forward() const { return Rotation() * kForward; }
     /// Does nothing for its own position.
     void LookAt(Vec3 point, Vec3 up = kUp);
-    /// Turns about its own axes.
-    void Rotate(Vec3 degrees) { SetLocalRotation(m_localRotation * FromEuler(degrees)); }
 
     const Mat4& LocalToWorld() const {
         if (m_stale)
@@ -68,11 +66,6 @@ public:
     std::vector<Ref<Transform>> Children() const;
     /// The child of that name, or the descendant at "a/b/c"; inactive ones too.
     Ref<Transform> Find(std::string_view path) const;
-
-    int SiblingIndex() const;
-    void SetSiblingIndex(int index);
-    void SetAsFirstSibling() { SetSiblingIndex(0); }
-    void SetAsLastSibling() { SetSiblingIndex(INT32_MAX); }
 
 private:
     friend class GameObject;

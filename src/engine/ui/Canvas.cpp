@@ -52,11 +52,6 @@ Ref<Camera> Canvas::WorldCamera() const {
     return m_camera ? m_camera : Camera::Main();
 }
 
-void Canvas::SetWorldCamera(Ref<Camera> camera) {
-    m_camera = camera;
-    LayoutStep();
-}
-
 float Canvas::ScaleFactor() const {
     const Vec2 ratio = glm::max(Screen::Size(), 1.f) / m_referenceSize;
     return std::min(ratio.x, ratio.y);

@@ -29,7 +29,6 @@ public:
     ERenderMode RenderMode() const;
     /// None for an overlay; the main camera for a canvas in the world that names no other.
     Ref<Camera> WorldCamera() const;
-    void SetWorldCamera(Ref<Camera> camera);
     int SortingOrder() const { return m_sortingOrder; }
     /// Screen pixels for each unit of a canvas on screen.
     float ScaleFactor() const;

@@ -8,7 +8,6 @@ namespace engine {
 class PhysicsRaycaster final : public Component {
 public:
     LayerMask EventMask() const { return m_eventMask; }
-    void SetEventMask(LayerMask mask) { m_eventMask = mask; }
 
     /// The object of the nearest collider under a screen point.
     Ref<GameObject> Raycast(Vec2 screenPoint) const;

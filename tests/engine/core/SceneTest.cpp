@@ -47,20 +47,24 @@ TEST_F(BakedScenes, AMissingOrDamagedSceneFailsItsLoadAndUnloadsNothing) {
     }
 }
 
-TEST_F(BakedScenes, ABundleUnloadsWithOrWithoutItsObjects) {
-    for (const bool withObjects : {true, false}) {
-        const auto opening = AssetBundle::LoadFromFileAsync(Resources::StreamingAssetsPath() / "AssetBundle/things");
-        RunFrames();
-        const Ref<AssetBundle> bundle = opening->Result().As<AssetBundle>();
-        const Ref<GameObject> crate = bundle->LoadAsset<GameObject>("crate");
-        const Ref<GameObject> copy = Instantiate(crate);
-        EXPECT_FALSE(crate->ActiveInHierarchy());
+TEST_F(BakedScenes, ABundleOpensFromAFileOrFromMemoryAndUnloadsWithOrWithoutItsObjects) {
+    const std::filesystem::path file = Resources::StreamingAssetsPath() / "AssetBundle/things";
+    for (const bool fromMemory : {false, true})
+        for (const bool withObjects : {true, false}) {
+            const auto opening = fromMemory ? AssetBundle::LoadFromMemoryAsync(Files::Read(file).value())
+                                            : AssetBundle::LoadFromFileAsync(file);
+            EXPECT_FALSE(opening->IsDone());
+            RunFrames();
+            const Ref<AssetBundle> bundle = opening->Result().As<AssetBundle>();
+            const Ref<GameObject> crate = bundle->LoadAsset<GameObject>("crate");
+            const Ref<GameObject> copy = Instantiate(crate);
+            EXPECT_FALSE(crate->ActiveInHierarchy());
 
-        bundle->Unload(withObjects);
-        EXPECT_FALSE(bundle);
-        EXPECT_EQ(bool(crate), !withObjects);
-        EXPECT_EQ(copy->GetTransform().Position(), Vec3(1, 2, 3));
-    }
+            bundle->Unload(withObjects);
+            EXPECT_FALSE(bundle);
+            EXPECT_EQ(bool(crate), !withObjects);
+            EXPECT_EQ(copy->GetTransform().Position(), Vec3(1, 2, 3));
+        }
 }
 
 TEST(Preferences, SurviveARestartAndADamagedFile) {

@@ -72,6 +72,21 @@ TEST_F(NavigationTest, StopsJustInsideTheStoppingDistanceAndForgetsItsWayWhenDis
     EXPECT_EQ(agent->GetTransform().Position(), standing);
 }
 
+TEST_F(NavigationTest, AStoppedAgentStandsAndKeepsItsDestination) {
+    const auto agent = AgentAt({-10, 0, 5});
+    ASSERT_TRUE(agent->SetDestination({-4, 0, 5}));
+    RunFrames(5);
+    agent->SetIsStopped(true);
+    const Vec3 standing = agent->GetTransform().Position();
+    RunSeconds(1);
+    EXPECT_EQ(agent->GetTransform().Position(), standing);
+    EXPECT_LT(glm::distance(agent->Destination(), {-4, 0, 5}), 0.01f);
+
+    agent->SetIsStopped(false);
+    RunSeconds(1);
+    EXPECT_LT(glm::distance(agent->GetTransform().Position(), {-4, 0, 5}), 0.01f);
+}
+
 TEST_F(NavigationTest, TheNearestPointIsOnTheGroundAndConnectedToHome) {
     EXPECT_LT(glm::distance(Navigation::SamplePosition({-10, 3, 5}, 10000).value(), {-10, 0, 5}), 1e-3f);
     EXPECT_NEAR(Navigation::SamplePosition({0.5f, 0, 0}, 10000).value().x, 1.25f, 0.3f);
