@@ -3,6 +3,8 @@
 #include "bake/tables/RowCheck.h"
 #include "player/ObjLevel.h"
 
+#include <set>
+
 namespace bake {
 
 namespace {
@@ -12,10 +14,26 @@ using namespace game;
 enum EShopPage { kBuffPage = 1, kCarPage, kBossPage };
 
 constexpr int32_t kRoadBlockRange = 8002;
+constexpr int32_t kPackPriceFormat = 10001;
+constexpr int32_t kSignInDayFormat = 54;
+constexpr int32_t kCurrencyType = 9;
 
 template <class Table>
 const RowMap<typename Table::Row>& RowsOf(Bakery& bakery) {
     return bakery.Shared<DesignTables>().Rows<Table>();
+}
+
+/// Calls `visit(row, check)` for the row of that id, when the table has it.
+template <class Table, class Visitor>
+void CheckRow(Bakery& bakery, int32_t id, Visitor visit) {
+    const DesignTables& tables = bakery.Shared<DesignTables>();
+    if (const typename Table::Row* row = tables.Rows<Table>().Find(id))
+        visit(*row, RowCheck(bakery, tables.PlaceOf(Table::kName, id)));
+}
+
+/// A format that is shown with a number put into it.
+void CheckFormat(const RowCheck& check, std::string_view column, std::string_view format) {
+    check.That(format.find("{0}") != std::string_view::npos, column, "the format has no {0}");
 }
 
 template <class Table>
@@ -40,9 +58,38 @@ void CheckRowsThatTheCodeNames(Bakery& bakery) {
     RequireRows<CAR>(bakery, {2030001});
     RequireRows<COMMON_LABEL>(bakery, {54});
 
-    CheckEachRow<CONSTANT>(bakery, [](const CONSTANT_DATA& constant, const RowCheck& check) {
-        if (constant.ID == kRoadBlockRange)
-            check.Pair("VALUE5", constant.VALUE5.size());
+    CheckRow<CONSTANT>(bakery, kRoadBlockRange, [](const CONSTANT_DATA& range, const RowCheck& check) {
+        if (check.Pair("VALUE5", range.VALUE5.size()))
+            check.That(range.VALUE5[0] <= range.VALUE5[1], "VALUE5", "the minimum comes first");
+    });
+    CheckRow<CONSTANT>(bakery, kPackPriceFormat, [](const CONSTANT_DATA& price, const RowCheck& check) {
+        CheckFormat(check, "VALUE3", price.VALUE3);
+    });
+    for (const int32_t id : {2013001, 2013002, 5010000, 5010004}) {
+        CheckRow<CONSTANT_TEXT>(bakery, id, [](const CONSTANT_TEXT_DATA& text, const RowCheck& check) {
+            CheckFormat(check, "VALUE3", text.VALUE3);
+        });
+    }
+    CheckRow<COMMON_LABEL>(bakery, kSignInDayFormat, [](const COMMON_LABEL_DATA& label, const RowCheck& check) {
+        CheckFormat(check, "DESCRIPTION", label.DESCRIPTION);
+    });
+}
+
+/// The campaign is one chain from the first row: a level that no level leads to would be open from the start, and
+/// a loop would never end.
+void CheckLevelChain(Bakery& bakery) {
+    const RowMap<LEVEL_DATA>& levels = RowsOf<LEVEL>(bakery);
+    std::set<int32_t> reached;
+    for (const LEVEL_DATA* level = levels.begin() != levels.end() ? &*levels.begin() : nullptr; level;
+         level = levels.Find(level->NEXT_LEVEL)) {
+        if (!reached.insert(level->ID).second) {
+            CheckWhole<LEVEL>(bakery).That(false, "NEXT_LEVEL",
+                                           "the levels run in a loop through " + std::to_string(level->ID));
+            break;
+        }
+    }
+    CheckEachRow<LEVEL>(bakery, [&](const LEVEL_DATA& level, const RowCheck& check) {
+        check.That(reached.contains(level.ID), "ID", "no level before it leads to it");
     });
 }
 
@@ -52,6 +99,8 @@ void CheckLevels(Bakery& bakery) {
                    "the tutorial must be the first row");
         check.That(level.UNLOCK_NEXT_LEVEL_PERCENT > 0 && level.UNLOCK_NEXT_LEVEL_PERCENT <= 1,
                    "UNLOCK_NEXT_LEVEL_PERCENT", "must be above 0 and at most 1");
+        check.That(level.HIGH_PRICE_RATIO >= 0 && level.HIGH_PRICE_RATIO <= 1, "HIGH_PRICE_RATIO",
+                   "must be from 0 to 1");
         check.That(!level.SCENE_NAME.empty(), "SCENE_NAME", "it is empty");
         check.Pair("CHAPTER", level.CHAPTER.size());
         check.NamesUnlessZero<LEVEL>("NEXT_LEVEL", level.NEXT_LEVEL);
@@ -60,6 +109,7 @@ void CheckLevels(Bakery& bakery) {
         if (level.UNLOCK_BOSS != 0)
             check.NamesItemOf<BOSS>("UNLOCK_BOSS", level.UNLOCK_BOSS);
     });
+    CheckLevelChain(bakery);
 }
 
 template <class Track>
@@ -131,6 +181,15 @@ void CheckSystemScreens(Bakery& bakery) {
     CheckEachRow<PAY_STANDALONE>(bakery, checkProduct);
     CheckEachRow<ITEMS>(
         bakery, [](const ITEMS_DATA& item, const RowCheck& check) { check.Names<ITEMS_TYPE>("TYPE", item.TYPE); });
+    // The bag shows everything under its first tab, and from the second on takes a tab's position as its type.
+    int32_t tab = 0;
+    CheckEachRow<ITEMS_TYPE>(bakery, [&](const ITEMS_TYPE_DATA& type, const RowCheck& check) {
+        if (type.ID == kCurrencyType)
+            return;
+        check.That(tab == 0 || type.ID == tab, "ID",
+                   "the bag's tab " + std::to_string(tab) + " shows the type " + std::to_string(tab));
+        ++tab;
+    });
     CheckEachRow<SHOP>(bakery, [](const SHOP_DATA& offer, const RowCheck& check) {
         check.Names<ITEMS>("REWARD", offer.REWARD);
         check.Names<ITEMS>("SPEND_ITEM", offer.SPEND_ITEM);
