@@ -67,6 +67,8 @@ TEST(TableImport, AMistakeNamesItsFileLineAndColumn) {
         {"CONSTANT", "ID\tVALUE3\n10001\tUS$\n", "2: column VALUE3: the format has no {0}"},
         {"CONSTANT_TEXT", "ID\tVALUE3\n5010000\tm/s\n", "2: column VALUE3: the format has no {0}"},
         {"COMMON_LABEL", "ID\tDESCRIPTION\n54\tDay\n", "2: column DESCRIPTION: the format has no {0}"},
+        {"CONSTANT_TEXT", "ID\tVALUE3\n5010005\torange\n", "2: column VALUE3: \"orange\" is no colour"},
+        {"STOLEN_GOODS", "ID\tTX_COLOR\n1\t#FFCE2\n", "2: column TX_COLOR: \"#FFCE2\" is no colour"},
         {"ITEMS_TYPE", "ID\n0\n9\n2\n", "4: column ID: the bag's tab 1 shows the type 1"},
         {"STOLEN_GOODS", "ID\tASSETBUNDLE\n1\t7\n", "2: column ASSETBUNDLE: CONSTANT_ASSETBUNDLE has no row 7"},
         {"SHOP_DIAMOND", shop + "1\t1\t2016001\n", "2: column COMMODITY: needs two numbers"},

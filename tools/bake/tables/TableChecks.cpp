@@ -1,6 +1,7 @@
 #include "bake/tables/TableChecks.h"
 
 #include "bake/tables/RowCheck.h"
+#include "engine/core/Math.h"
 #include "player/ObjLevel.h"
 
 #include <set>
@@ -16,6 +17,7 @@ enum EShopPage { kBuffPage = 1, kCarPage, kBossPage };
 constexpr int32_t kRoadBlockRange = 8002;
 constexpr int32_t kPackPriceFormat = 10001;
 constexpr int32_t kSignInDayFormat = 54;
+constexpr int32_t kHighPriceColour = 5010005;
 constexpr int32_t kCurrencyType = 9;
 
 template <class Table>
@@ -29,6 +31,11 @@ void CheckRow(Bakery& bakery, int32_t id, Visitor visit) {
     const DesignTables& tables = bakery.Shared<DesignTables>();
     if (const typename Table::Row* row = tables.Rows<Table>().Find(id))
         visit(*row, RowCheck(bakery, tables.PlaceOf(Table::kName, id)));
+}
+
+/// A colour of a reward text. An empty one leaves the text white.
+void CheckColour(const RowCheck& check, std::string_view column, std::string_view colour) {
+    check.That(colour.empty() || engine::Color::Parse(colour), column, "\"" + std::string(colour) + "\" is no colour");
 }
 
 /// A format that is shown with a number put into it.
@@ -70,6 +77,10 @@ void CheckRowsThatTheCodeNames(Bakery& bakery) {
             CheckFormat(check, "VALUE3", text.VALUE3);
         });
     }
+    CheckRow<CONSTANT_TEXT>(bakery, kHighPriceColour, [](const CONSTANT_TEXT_DATA& text, const RowCheck& check) {
+        check.That(!text.VALUE3.empty(), "VALUE3", "it is empty");
+        CheckColour(check, "VALUE3", text.VALUE3);
+    });
     CheckRow<COMMON_LABEL>(bakery, kSignInDayFormat, [](const COMMON_LABEL_DATA& label, const RowCheck& check) {
         CheckFormat(check, "DESCRIPTION", label.DESCRIPTION);
     });
@@ -133,6 +144,7 @@ void CheckLoot(const STOLEN_GOODS_DATA& loot, const RowCheck& check) {
     check.Names<CONSTANT_ASSETBUNDLE>("ASSETBUNDLE", loot.ASSETBUNDLE);
     check.NamesUnlessZero<CONSTANT_ICON>("HEAD_ICON", loot.HEAD_ICON);
     check.NamesUnlessZero<CONSTANT_ICON>("ICON", loot.ICON);
+    CheckColour(check, "TX_COLOR", loot.TX_COLOR);
     if (check.Pair("RECYCLE_REWARD_", loot.RECYCLE_REWARD_.size())) {
         check.Names<ITEMS>("RECYCLE_REWARD_", loot.RECYCLE_REWARD_[0]);
         check.Names<CONSTANT_ICON>("RECYCLE_REWARD_", loot.RECYCLE_REWARD_[0]);
