@@ -95,6 +95,18 @@ TEST(TableImport, AnIconMustBeInItsAtlas) {
                                               Contains(HasSubstr("CONSTANT_ICON.tsv:4: column ATLAS"))));
 }
 
+TEST(TableImport, ALevelNamesASceneWithItsLootFile) {
+    TablesWith tables("LEVEL", "ID\tSCENE_NAME\n1021000\tShore\n1020100\tMainHome\n1020101\tNowhere\n");
+    for (const char* scene : {"scenes/Shore.scene", "scenes/MainHome.scene"})
+        tables.bakery.AddAsset(scene, AssetFile::kScene, Value::Map({{"objects", Value::List()}}));
+    tables.bakery.AddResource("LevelDatas/Shore", "");
+    CheckTableAssets(tables.bakery);
+    EXPECT_THAT(tables.bakery.Errors(),
+                AllOf(testing::Not(Contains(HasSubstr("LEVEL.tsv:2: column SCENE_NAME"))),
+                      Contains(HasSubstr("LEVEL.tsv:3: column SCENE_NAME: the scene MainHome has no loot file")),
+                      Contains(HasSubstr("LEVEL.tsv:4: column SCENE_NAME: there is no level Nowhere"))));
+}
+
 TEST(TableImport, ALabelWithWordsNeedsTranslations) {
     TablesWith tables("SKILL", "ID\n");
     Value labels = Value::List();

@@ -245,8 +245,10 @@ void CheckTables(Bakery& bakery) {
 
 void CheckTableAssets(Bakery& bakery) {
     CheckEachRow<LEVEL>(bakery, [&](const LEVEL_DATA& level, const RowCheck& check) {
-        check.That(bakery.Assets().contains("scenes/" + level.SCENE_NAME + ".scene"), "SCENE_NAME",
-                   "there is no level " + level.SCENE_NAME);
+        if (check.That(bakery.Assets().contains("scenes/" + level.SCENE_NAME + ".scene"), "SCENE_NAME",
+                       "there is no level " + level.SCENE_NAME))
+            check.That(bakery.HasResource("LevelDatas/" + level.SCENE_NAME), "SCENE_NAME",
+                       "the scene " + level.SCENE_NAME + " has no loot file, so it is no level");
     });
     CheckEachRow<CONSTANT_ASSETBUNDLE>(bakery, [&](const CONSTANT_ASSETBUNDLE_DATA& model, const RowCheck& check) {
         check.That(bakery.BundledAssets().contains(model.ASSETBUNDLE), "ASSETBUNDLE",
