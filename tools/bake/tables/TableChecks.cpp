@@ -14,6 +14,9 @@ using namespace game;
 
 enum EShopPage { kBuffPage = 1, kCarPage, kBossPage };
 
+constexpr int32_t kFirstCrewStep = 1020101;
+constexpr int32_t kFirstSpeedStep = 1030101;
+constexpr int32_t kFirstIncomeStep = 1040101;
 constexpr int32_t kRoadBlockRange = 8002;
 constexpr int32_t kPackPriceFormat = 10001;
 constexpr int32_t kSignInDayFormat = 54;
@@ -51,9 +54,9 @@ void RequireRows(Bakery& bakery, std::initializer_list<int32_t> ids) {
 
 void CheckRowsThatTheCodeNames(Bakery& bakery) {
     RequireRows<LEVEL>(bakery, {kFirstLevelId, 1020100});
-    RequireRows<LEVEL_TAB_ROBBER_COUNT>(bakery, {1020101});
-    RequireRows<LEVEL_TAB_TRANSPORT_SPEED>(bakery, {1030101});
-    RequireRows<LEVEL_TAB_GOLD>(bakery, {1040101});
+    RequireRows<LEVEL_TAB_ROBBER_COUNT>(bakery, {kFirstCrewStep});
+    RequireRows<LEVEL_TAB_TRANSPORT_SPEED>(bakery, {kFirstSpeedStep});
+    RequireRows<LEVEL_TAB_GOLD>(bakery, {kFirstIncomeStep});
     RequireRows<CONSTANT>(bakery,
                           {1005, 2001, 2002, 2003,  2004,  2005,  3001,  3003,  4001,  4002,  5001,  5002,  6001, 8001,
                            8002, 9001, 9002, 10001, 11001, 12001, 13001, 13002, 13003, 13004, 13005, 13006, 13007});
@@ -86,19 +89,26 @@ void CheckRowsThatTheCodeNames(Bakery& bakery) {
     });
 }
 
-/// The campaign is one chain from the first row: a level that no level leads to would be open from the start, and
-/// a loop would never end.
-void CheckLevelChain(Bakery& bakery) {
-    const RowMap<LEVEL_DATA>& levels = RowsOf<LEVEL>(bakery);
+/// The rows reached from `first` through NEXT_LEVEL. A loop would never end, so it is a mistake.
+template <class Table>
+std::set<int32_t> FollowChain(Bakery& bakery, const typename Table::Row* first) {
+    const RowMap<typename Table::Row>& rows = RowsOf<Table>(bakery);
     std::set<int32_t> reached;
-    for (const LEVEL_DATA* level = levels.begin() != levels.end() ? &*levels.begin() : nullptr; level;
-         level = levels.Find(level->NEXT_LEVEL)) {
-        if (!reached.insert(level->ID).second) {
-            CheckWhole<LEVEL>(bakery).That(false, "NEXT_LEVEL",
-                                           "the levels run in a loop through " + std::to_string(level->ID));
+    for (const typename Table::Row* row = first; row; row = rows.Find(row->NEXT_LEVEL)) {
+        if (!reached.insert(row->ID).second) {
+            CheckWhole<Table>(bakery).That(false, "NEXT_LEVEL",
+                                           "the rows run in a loop through " + std::to_string(row->ID));
             break;
         }
     }
+    return reached;
+}
+
+/// The campaign is one chain from the first row: a level that no level leads to would be open from the start.
+void CheckLevelChain(Bakery& bakery) {
+    const RowMap<LEVEL_DATA>& levels = RowsOf<LEVEL>(bakery);
+    const std::set<int32_t> reached =
+        FollowChain<LEVEL>(bakery, levels.begin() != levels.end() ? &*levels.begin() : nullptr);
     CheckEachRow<LEVEL>(bakery, [&](const LEVEL_DATA& level, const RowCheck& check) {
         check.That(reached.contains(level.ID), "ID", "no level before it leads to it");
     });
@@ -124,10 +134,11 @@ void CheckLevels(Bakery& bakery) {
 }
 
 template <class Track>
-void CheckTrack(Bakery& bakery) {
+void CheckTrack(Bakery& bakery, int32_t firstStep) {
     CheckEachRow<Track>(bakery, [](const auto& step, const RowCheck& check) {
         check.NamesUnlessZero<Track>("NEXT_LEVEL", step.NEXT_LEVEL);
     });
+    FollowChain<Track>(bakery, RowsOf<Track>(bakery).Find(firstStep));
 }
 
 void CheckRobbers(Bakery& bakery) {
@@ -232,9 +243,9 @@ void CheckSprite(const std::map<std::string, AssetFile>& assets, const Row& row,
 void CheckTables(Bakery& bakery) {
     CheckRowsThatTheCodeNames(bakery);
     CheckLevels(bakery);
-    CheckTrack<LEVEL_TAB_ROBBER_COUNT>(bakery);
-    CheckTrack<LEVEL_TAB_TRANSPORT_SPEED>(bakery);
-    CheckTrack<LEVEL_TAB_GOLD>(bakery);
+    CheckTrack<LEVEL_TAB_ROBBER_COUNT>(bakery, kFirstCrewStep);
+    CheckTrack<LEVEL_TAB_TRANSPORT_SPEED>(bakery, kFirstSpeedStep);
+    CheckTrack<LEVEL_TAB_GOLD>(bakery, kFirstIncomeStep);
     CheckRobbers(bakery);
     CheckEachRow<STOLEN_GOODS>(bakery, CheckLoot);
     CheckEachRow<CAR>(bakery, CheckOwnable<CAR_DATA>);
