@@ -59,6 +59,19 @@ TEST(TableImport, AMistakeNamesItsFileLineAndColumn) {
         {"CONSTANT", "ID\n", "1: column ID: CONSTANT has no row 1005"},
         {"LEVEL_TAB_GOLD", "ID\tNEXT_LEVEL\n1040101\t7\n", "2: column NEXT_LEVEL: LEVEL_TAB_GOLD has no row 7"},
         {"LEVEL", "ID\n1020100\n1021000\n", "3: column ID: the tutorial must be the first row"},
+        {"LEVEL", "ID\tHIGH_PRICE_RATIO\n1021000\t1.5\n", "2: column HIGH_PRICE_RATIO: must be from 0 to 1"},
+        {"LEVEL", "ID\tNEXT_LEVEL\n1021000\t1020100\n1020100\t1021000\n",
+         "1: column NEXT_LEVEL: the rows run in a loop"},
+        {"LEVEL_TAB_GOLD", "ID\tNEXT_LEVEL\n1040101\t1040102\n1040102\t1040101\n",
+         "1: column NEXT_LEVEL: the rows run in a loop"},
+        {"LEVEL", "ID\tNEXT_LEVEL\n1021000\t0\n1020100\t1021000\n", "3: column ID: no level before it leads to it"},
+        {"CONSTANT", "ID\tVALUE5\n8002\t0.4,0.2\n", "2: column VALUE5: the minimum comes first"},
+        {"CONSTANT", "ID\tVALUE3\n10001\tUS$\n", "2: column VALUE3: the format has no {0}"},
+        {"CONSTANT_TEXT", "ID\tVALUE3\n5010000\tm/s\n", "2: column VALUE3: the format has no {0}"},
+        {"COMMON_LABEL", "ID\tDESCRIPTION\n54\tDay\n", "2: column DESCRIPTION: the format has no {0}"},
+        {"CONSTANT_TEXT", "ID\tVALUE3\n5010005\torange\n", "2: column VALUE3: \"orange\" is no colour"},
+        {"STOLEN_GOODS", "ID\tTX_COLOR\n1\t#FFCE2\n", "2: column TX_COLOR: \"#FFCE2\" is no colour"},
+        {"ITEMS_TYPE", "ID\n0\n9\n2\n", "4: column ID: the bag's tab 1 shows the type 1"},
         {"STOLEN_GOODS", "ID\tASSETBUNDLE\n1\t7\n", "2: column ASSETBUNDLE: CONSTANT_ASSETBUNDLE has no row 7"},
         {"SHOP_DIAMOND", shop + "1\t1\t2016001\n", "2: column COMMODITY: needs two numbers"},
         {"SHOP_DIAMOND", shop + "1\t2\t2016001,1\n", "2: column COMMODITY: no row of CAR"},
@@ -82,6 +95,18 @@ TEST(TableImport, AnIconMustBeInItsAtlas) {
     EXPECT_THAT(tables.bakery.Errors(), AllOf(testing::Not(Contains(HasSubstr("CONSTANT_ICON.tsv:2:"))),
                                               Contains(HasSubstr("CONSTANT_ICON.tsv:3: column SPRITE")),
                                               Contains(HasSubstr("CONSTANT_ICON.tsv:4: column ATLAS"))));
+}
+
+TEST(TableImport, ALevelNamesASceneWithItsLootFile) {
+    TablesWith tables("LEVEL", "ID\tSCENE_NAME\n1021000\tShore\n1020100\tMainHome\n1020101\tNowhere\n");
+    for (const char* scene : {"scenes/Shore.scene", "scenes/MainHome.scene"})
+        tables.bakery.AddAsset(scene, AssetFile::kScene, Value::Map({{"objects", Value::List()}}));
+    tables.bakery.AddResource("LevelDatas/Shore", "");
+    CheckTableAssets(tables.bakery);
+    EXPECT_THAT(tables.bakery.Errors(),
+                AllOf(testing::Not(Contains(HasSubstr("LEVEL.tsv:2: column SCENE_NAME"))),
+                      Contains(HasSubstr("LEVEL.tsv:3: column SCENE_NAME: the scene MainHome has no loot file")),
+                      Contains(HasSubstr("LEVEL.tsv:4: column SCENE_NAME: there is no level Nowhere"))));
 }
 
 TEST(TableImport, ALabelWithWordsNeedsTranslations) {

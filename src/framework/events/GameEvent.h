@@ -68,7 +68,7 @@ private:
     std::any m_param2;
 };
 
-/// An event that a game system raises about itself.
+/// An event that a game system raises about itself. Its event type is the key of the basic event it extends.
 class SysEvent final : public EventRecord<SysEvent, GameEvent> {
 public:
     explicit SysEvent(EEventType eventType, std::any param1 = {}, std::any param2 = {})

@@ -14,6 +14,7 @@ void UILevelItem::SetData(ObjLevel& objLevel) {
     m_levelData = &objLevel;
     const bool unlocked = objLevel.m_isUnlock;
     Owner().SetName(Format("Level{0}", objLevel.m_DATA->ID));
+    // The template leaves the picture empty, so each level shows that of its chapter.
     IconHelper::LoadSprite(m_levelIcon, objLevel.m_DATA->CHAPTER_ICON);
     VE3Zuduze::ImageSetMatGray(m_levelIcon, !unlocked);
     VE3Zuduze::SetActive_Alpha(m_lockObj, !unlocked);

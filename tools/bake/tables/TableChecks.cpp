@@ -1,7 +1,10 @@
 #include "bake/tables/TableChecks.h"
 
 #include "bake/tables/RowCheck.h"
+#include "engine/core/Math.h"
 #include "player/ObjLevel.h"
+
+#include <set>
 
 namespace bake {
 
@@ -11,11 +14,36 @@ using namespace game;
 
 enum EShopPage { kBuffPage = 1, kCarPage, kBossPage };
 
+constexpr int32_t kFirstCrewStep = 1020101;
+constexpr int32_t kFirstSpeedStep = 1030101;
+constexpr int32_t kFirstIncomeStep = 1040101;
 constexpr int32_t kRoadBlockRange = 8002;
+constexpr int32_t kPackPriceFormat = 10001;
+constexpr int32_t kSignInDayFormat = 54;
+constexpr int32_t kHighPriceColour = 5010005;
+constexpr int32_t kCurrencyType = 9;
 
 template <class Table>
 const RowMap<typename Table::Row>& RowsOf(Bakery& bakery) {
     return bakery.Shared<DesignTables>().Rows<Table>();
+}
+
+/// Calls `visit(row, check)` for the row of that id, when the table has it.
+template <class Table, class Visitor>
+void CheckRow(Bakery& bakery, int32_t id, Visitor visit) {
+    const DesignTables& tables = bakery.Shared<DesignTables>();
+    if (const typename Table::Row* row = tables.Rows<Table>().Find(id))
+        visit(*row, RowCheck(bakery, tables.PlaceOf(Table::kName, id)));
+}
+
+/// A colour of a reward text. An empty one leaves the text white.
+void CheckColour(const RowCheck& check, std::string_view column, std::string_view colour) {
+    check.That(colour.empty() || engine::Color::Parse(colour), column, "\"" + std::string(colour) + "\" is no colour");
+}
+
+/// A format that is shown with a number put into it.
+void CheckFormat(const RowCheck& check, std::string_view column, std::string_view format) {
+    check.That(format.find("{0}") != std::string_view::npos, column, "the format has no {0}");
 }
 
 template <class Table>
@@ -26,9 +54,9 @@ void RequireRows(Bakery& bakery, std::initializer_list<int32_t> ids) {
 
 void CheckRowsThatTheCodeNames(Bakery& bakery) {
     RequireRows<LEVEL>(bakery, {kFirstLevelId, 1020100});
-    RequireRows<LEVEL_TAB_ROBBER_COUNT>(bakery, {1020101});
-    RequireRows<LEVEL_TAB_TRANSPORT_SPEED>(bakery, {1030101});
-    RequireRows<LEVEL_TAB_GOLD>(bakery, {1040101});
+    RequireRows<LEVEL_TAB_ROBBER_COUNT>(bakery, {kFirstCrewStep});
+    RequireRows<LEVEL_TAB_TRANSPORT_SPEED>(bakery, {kFirstSpeedStep});
+    RequireRows<LEVEL_TAB_GOLD>(bakery, {kFirstIncomeStep});
     RequireRows<CONSTANT>(bakery,
                           {1005, 2001, 2002, 2003,  2004,  2005,  3001,  3003,  4001,  4002,  5001,  5002,  6001, 8001,
                            8002, 9001, 9002, 10001, 11001, 12001, 13001, 13002, 13003, 13004, 13005, 13006, 13007});
@@ -40,9 +68,49 @@ void CheckRowsThatTheCodeNames(Bakery& bakery) {
     RequireRows<CAR>(bakery, {2030001});
     RequireRows<COMMON_LABEL>(bakery, {54});
 
-    CheckEachRow<CONSTANT>(bakery, [](const CONSTANT_DATA& constant, const RowCheck& check) {
-        if (constant.ID == kRoadBlockRange)
-            check.Pair("VALUE5", constant.VALUE5.size());
+    CheckRow<CONSTANT>(bakery, kRoadBlockRange, [](const CONSTANT_DATA& range, const RowCheck& check) {
+        if (check.Pair("VALUE5", range.VALUE5.size()))
+            check.That(range.VALUE5[0] <= range.VALUE5[1], "VALUE5", "the minimum comes first");
+    });
+    CheckRow<CONSTANT>(bakery, kPackPriceFormat, [](const CONSTANT_DATA& price, const RowCheck& check) {
+        CheckFormat(check, "VALUE3", price.VALUE3);
+    });
+    for (const int32_t id : {2013001, 2013002, 5010000, 5010004}) {
+        CheckRow<CONSTANT_TEXT>(bakery, id, [](const CONSTANT_TEXT_DATA& text, const RowCheck& check) {
+            CheckFormat(check, "VALUE3", text.VALUE3);
+        });
+    }
+    CheckRow<CONSTANT_TEXT>(bakery, kHighPriceColour, [](const CONSTANT_TEXT_DATA& text, const RowCheck& check) {
+        check.That(!text.VALUE3.empty(), "VALUE3", "it is empty");
+        CheckColour(check, "VALUE3", text.VALUE3);
+    });
+    CheckRow<COMMON_LABEL>(bakery, kSignInDayFormat, [](const COMMON_LABEL_DATA& label, const RowCheck& check) {
+        CheckFormat(check, "DESCRIPTION", label.DESCRIPTION);
+    });
+}
+
+/// The rows reached from `first` through NEXT_LEVEL. A loop would never end, so it is a mistake.
+template <class Table>
+std::set<int32_t> FollowChain(Bakery& bakery, const typename Table::Row* first) {
+    const RowMap<typename Table::Row>& rows = RowsOf<Table>(bakery);
+    std::set<int32_t> reached;
+    for (const typename Table::Row* row = first; row; row = rows.Find(row->NEXT_LEVEL)) {
+        if (!reached.insert(row->ID).second) {
+            CheckWhole<Table>(bakery).That(false, "NEXT_LEVEL",
+                                           "the rows run in a loop through " + std::to_string(row->ID));
+            break;
+        }
+    }
+    return reached;
+}
+
+/// The campaign is one chain from the first row: a level that no level leads to would be open from the start.
+void CheckLevelChain(Bakery& bakery) {
+    const RowMap<LEVEL_DATA>& levels = RowsOf<LEVEL>(bakery);
+    const std::set<int32_t> reached =
+        FollowChain<LEVEL>(bakery, levels.begin() != levels.end() ? &*levels.begin() : nullptr);
+    CheckEachRow<LEVEL>(bakery, [&](const LEVEL_DATA& level, const RowCheck& check) {
+        check.That(reached.contains(level.ID), "ID", "no level before it leads to it");
     });
 }
 
@@ -52,6 +120,8 @@ void CheckLevels(Bakery& bakery) {
                    "the tutorial must be the first row");
         check.That(level.UNLOCK_NEXT_LEVEL_PERCENT > 0 && level.UNLOCK_NEXT_LEVEL_PERCENT <= 1,
                    "UNLOCK_NEXT_LEVEL_PERCENT", "must be above 0 and at most 1");
+        check.That(level.HIGH_PRICE_RATIO >= 0 && level.HIGH_PRICE_RATIO <= 1, "HIGH_PRICE_RATIO",
+                   "must be from 0 to 1");
         check.That(!level.SCENE_NAME.empty(), "SCENE_NAME", "it is empty");
         check.Pair("CHAPTER", level.CHAPTER.size());
         check.NamesUnlessZero<LEVEL>("NEXT_LEVEL", level.NEXT_LEVEL);
@@ -60,13 +130,15 @@ void CheckLevels(Bakery& bakery) {
         if (level.UNLOCK_BOSS != 0)
             check.NamesItemOf<BOSS>("UNLOCK_BOSS", level.UNLOCK_BOSS);
     });
+    CheckLevelChain(bakery);
 }
 
 template <class Track>
-void CheckTrack(Bakery& bakery) {
+void CheckTrack(Bakery& bakery, int32_t firstStep) {
     CheckEachRow<Track>(bakery, [](const auto& step, const RowCheck& check) {
         check.NamesUnlessZero<Track>("NEXT_LEVEL", step.NEXT_LEVEL);
     });
+    FollowChain<Track>(bakery, RowsOf<Track>(bakery).Find(firstStep));
 }
 
 void CheckRobbers(Bakery& bakery) {
@@ -83,6 +155,7 @@ void CheckLoot(const STOLEN_GOODS_DATA& loot, const RowCheck& check) {
     check.Names<CONSTANT_ASSETBUNDLE>("ASSETBUNDLE", loot.ASSETBUNDLE);
     check.NamesUnlessZero<CONSTANT_ICON>("HEAD_ICON", loot.HEAD_ICON);
     check.NamesUnlessZero<CONSTANT_ICON>("ICON", loot.ICON);
+    CheckColour(check, "TX_COLOR", loot.TX_COLOR);
     if (check.Pair("RECYCLE_REWARD_", loot.RECYCLE_REWARD_.size())) {
         check.Names<ITEMS>("RECYCLE_REWARD_", loot.RECYCLE_REWARD_[0]);
         check.Names<CONSTANT_ICON>("RECYCLE_REWARD_", loot.RECYCLE_REWARD_[0]);
@@ -131,6 +204,15 @@ void CheckSystemScreens(Bakery& bakery) {
     CheckEachRow<PAY_STANDALONE>(bakery, checkProduct);
     CheckEachRow<ITEMS>(
         bakery, [](const ITEMS_DATA& item, const RowCheck& check) { check.Names<ITEMS_TYPE>("TYPE", item.TYPE); });
+    // The bag shows everything under its first tab, and from the second on takes a tab's position as its type.
+    int32_t tab = 0;
+    CheckEachRow<ITEMS_TYPE>(bakery, [&](const ITEMS_TYPE_DATA& type, const RowCheck& check) {
+        if (type.ID == kCurrencyType)
+            return;
+        check.That(tab == 0 || type.ID == tab, "ID",
+                   "the bag's tab " + std::to_string(tab) + " shows the type " + std::to_string(tab));
+        ++tab;
+    });
     CheckEachRow<SHOP>(bakery, [](const SHOP_DATA& offer, const RowCheck& check) {
         check.Names<ITEMS>("REWARD", offer.REWARD);
         check.Names<ITEMS>("SPEND_ITEM", offer.SPEND_ITEM);
@@ -161,9 +243,9 @@ void CheckSprite(const std::map<std::string, AssetFile>& assets, const Row& row,
 void CheckTables(Bakery& bakery) {
     CheckRowsThatTheCodeNames(bakery);
     CheckLevels(bakery);
-    CheckTrack<LEVEL_TAB_ROBBER_COUNT>(bakery);
-    CheckTrack<LEVEL_TAB_TRANSPORT_SPEED>(bakery);
-    CheckTrack<LEVEL_TAB_GOLD>(bakery);
+    CheckTrack<LEVEL_TAB_ROBBER_COUNT>(bakery, kFirstCrewStep);
+    CheckTrack<LEVEL_TAB_TRANSPORT_SPEED>(bakery, kFirstSpeedStep);
+    CheckTrack<LEVEL_TAB_GOLD>(bakery, kFirstIncomeStep);
     CheckRobbers(bakery);
     CheckEachRow<STOLEN_GOODS>(bakery, CheckLoot);
     CheckEachRow<CAR>(bakery, CheckOwnable<CAR_DATA>);
@@ -174,8 +256,10 @@ void CheckTables(Bakery& bakery) {
 
 void CheckTableAssets(Bakery& bakery) {
     CheckEachRow<LEVEL>(bakery, [&](const LEVEL_DATA& level, const RowCheck& check) {
-        check.That(bakery.Assets().contains("scenes/" + level.SCENE_NAME + ".scene"), "SCENE_NAME",
-                   "there is no level " + level.SCENE_NAME);
+        if (check.That(bakery.Assets().contains("scenes/" + level.SCENE_NAME + ".scene"), "SCENE_NAME",
+                       "there is no level " + level.SCENE_NAME))
+            check.That(bakery.HasResource("LevelDatas/" + level.SCENE_NAME), "SCENE_NAME",
+                       "the scene " + level.SCENE_NAME + " has no loot file, so it is no level");
     });
     CheckEachRow<CONSTANT_ASSETBUNDLE>(bakery, [&](const CONSTANT_ASSETBUNDLE_DATA& model, const RowCheck& check) {
         check.That(bakery.BundledAssets().contains(model.ASSETBUNDLE), "ASSETBUNDLE",
