@@ -235,6 +235,23 @@ TEST_F(Widgets, AnAnimationReportsTheEndOfItsDirectionButNotAPause) {
     EXPECT_EQ(heard, "backward forward ");
 }
 
+TEST_F(Widgets, AnAnimationWithoutItsComponentSaysSoAtEachCall) {
+    Show(" [{name: Player, VormiAnimation: {}}]");
+    VormiAnimation& player = The<VormiAnimation>("Player");
+    EXPECT_THAT(Logged(), HasSubstr("Awake m_animation is null"));
+    const std::pair<std::string_view, void (VormiAnimation::*)(std::string_view)> calls[]{
+        {"PlayForward", &VormiAnimation::PlayForward},
+        {"PlayBackward", &VormiAnimation::PlayBackward},
+        {"Pause", &VormiAnimation::Pause},
+        {"Resume", &VormiAnimation::Resume},
+        {"Rewind", &VormiAnimation::Rewind}};
+    for (const auto& [name, call] : calls) {
+        (player.*call)("Frame");
+        EXPECT_THAT(Logged(), HasSubstr(std::string(name) + " m_animation is null"));
+    }
+    EXPECT_EQ(player.AnimState(), VormiAnimation::AnimationState::None);
+}
+
 TEST_F(Widgets, ANumberRollsToItsTarget) {
     struct Case {
         std::string durations;
