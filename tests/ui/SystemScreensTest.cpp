@@ -6,6 +6,7 @@
 #include "framework/audio/AudioManager.h"
 #include "services/ads/Advertising.h"
 #include "ui/ScreenTest.h"
+#include "ui/system/RowsOf.h"
 #include "ui/system/UIShop.h"
 #include "ui/system/UISign.h"
 
@@ -147,6 +148,23 @@ TEST_F(SystemScreens, SignInListsTheGiftsAndDoublesOnlyAfterAVideo) {
     The<VormiScrollGrid>("List").CreateChildren(std::vector<SIGN_ACTIVITY_DATA>{
         {.DAY = 1, .REWARD_TYPE = 2, .REWARD = 2010001}, {.REWARD_TYPE = 1, .REWARD = 7}});
     EXPECT_EQ(Object("Cells").GetComponentsInChildren<Image>().size(), 2) << "two cards without icons";
+}
+
+TEST_F(SystemScreens, ASignInCardMarksItsDayTakenOrLocked) {
+    Open(Sign);
+    const std::vector<Ref<UISignItem>> cards = Object("Cells").GetComponentsInChildren<UISignItem>();
+    ASSERT_GE(cards.size(), 2u);
+    UISignItem& second = *cards[1];
+    EXPECT_EQ(second.Day(), 2);
+    EXPECT_EQ(second.RewardType(), RowsOf(DICT_SIGN_ACTIVITY::Para())[1].REWARD_TYPE);
+    const auto marks = [&] {
+        const Transform& card = second.GetTransform();
+        return std::pair(card.Find("Taken")->Owner().ActiveSelf(), card.Find("Locked")->Owner().ActiveSelf());
+    };
+    for (const auto& [isSigned, unlocked] : {std::pair(true, true), std::pair(false, false), std::pair(true, false)}) {
+        second.UpdateSignState(isSigned, unlocked);
+        EXPECT_EQ(marks(), std::pair(isSigned, !unlocked));
+    }
 }
 
 class OfflinePayment : public SystemScreens {

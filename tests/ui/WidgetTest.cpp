@@ -1,6 +1,7 @@
 #include "playtest/VisibleUi.h"
 #include "support/CanvasTest.h"
 #include "ui/widgets/VormiAnimation.h"
+#include "ui/widgets/VormiLanguage.h"
 #include "ui/widgets/VormiLoading.h"
 #include "ui/widgets/VormiPolygon.h"
 #include "ui/widgets/VormiPopupFrame.h"
@@ -115,6 +116,47 @@ TEST_F(Widgets, ASwitchReportsEverySetting) {
     EXPECT_TRUE(Object("Lit").ActiveSelf() && !Object("Unlit").ActiveSelf());
 }
 
+TEST_F(Widgets, AButtonHidesShowsOrFlipsAnObject) {
+    Show(" [{template: ui/Button}, {name: Target}]");
+    VormiButton& button = The<VormiButton>("Button");
+    GameObject& target = Object("Target");
+    button.OnClicked_Hide(target);
+    EXPECT_FALSE(target.ActiveSelf());
+    button.OnClicked_Toggle(target);
+    EXPECT_TRUE(target.ActiveSelf());
+    button.OnClicked_Show(target);
+    EXPECT_TRUE(target.ActiveSelf());
+    button.OnClicked_Toggle(target);
+    EXPECT_FALSE(target.ActiveSelf());
+}
+
+TEST_F(Widgets, TheLanguagePickerSwitchesAtOnceAndCloses) {
+    Show(" [{template: ui/LanguagePicker, RectTransform: {anchor: center}}]");
+    const auto badge = [] { return The<UICurLanguageButton>("languageButton").m_icon->m_image->GetSprite()->Name(); };
+    EXPECT_EQ(badge(), "language_ENGLISH");
+    EXPECT_FALSE(Object("Languages").ActiveSelf());
+
+    Click("languageButton");
+    ASSERT_TRUE(Object("Languages").ActiveSelf());
+    Click("simplifiedButton");
+    EXPECT_EQ(VormiTextLocalization::Language(), LANGUAGE::SIMPLIFIED_CHINESE);
+    EXPECT_FALSE(Object("Languages").ActiveSelf());
+    EXPECT_EQ(badge(), "language_SIMPLIFIED_CHINESE");
+    Click("languageButton");
+    Click("languageButton");
+    EXPECT_FALSE(Object("Languages").ActiveSelf());
+}
+
+TEST_F(Widgets, ALanguagePickerWithAMissingButtonWiresNothing) {
+    Show(R"( [{template: ui/LanguagePicker, RectTransform: {anchor: center},
+              VormiLanguage: {languageBtns: [englishButton, ~, traditionalButton]}}])");
+    EXPECT_THAT(Logged(), HasSubstr("isComponentValid VormiLogic - Language's component invalid!"));
+    Click("languageButton");
+    EXPECT_FALSE(Object("Languages").ActiveSelf());
+    EXPECT_EQ(The<UILanguageButton>("englishButton").m_vormiLanguage.Get(), &The<VormiLanguage>("LanguagePicker"));
+    EXPECT_FALSE(The<UILanguageButton>("traditionalButton").m_vormiLanguage);
+}
+
 TEST_F(Widgets, AFrameComesAndGoesWithItsClip) {
     Show(" [{template: ui/PopupFrame, with: {title: Bag}}]");
     VormiPopupFrame& frame = The<VormiPopupFrame>("PopupFrame");
@@ -191,6 +233,23 @@ TEST_F(Widgets, AnAnimationReportsTheEndOfItsDirectionButNotAPause) {
     player.Play(Forward, "NoSuchClip");
     RunFrames(2);
     EXPECT_EQ(heard, "backward forward ");
+}
+
+TEST_F(Widgets, AnAnimationWithoutItsComponentSaysSoAtEachCall) {
+    Show(" [{name: Player, VormiAnimation: {}}]");
+    VormiAnimation& player = The<VormiAnimation>("Player");
+    EXPECT_THAT(Logged(), HasSubstr("Awake m_animation is null"));
+    const std::pair<std::string_view, void (VormiAnimation::*)(std::string_view)> calls[]{
+        {"PlayForward", &VormiAnimation::PlayForward},
+        {"PlayBackward", &VormiAnimation::PlayBackward},
+        {"Pause", &VormiAnimation::Pause},
+        {"Resume", &VormiAnimation::Resume},
+        {"Rewind", &VormiAnimation::Rewind}};
+    for (const auto& [name, call] : calls) {
+        (player.*call)("Frame");
+        EXPECT_THAT(Logged(), HasSubstr(std::string(name) + " m_animation is null"));
+    }
+    EXPECT_EQ(player.AnimState(), VormiAnimation::AnimationState::None);
 }
 
 TEST_F(Widgets, ANumberRollsToItsTarget) {

@@ -15,7 +15,8 @@ private:
     void OnShowed(const IEvent& evt) override;
 
     Ref<VormiMask> m_mask;
-    Ref<VormiButton> m_repeatBtn; ///< Optional.
+    /// Optional. A template cannot name a click handler, so the retry button is given here and wired to it.
+    Ref<VormiButton> m_repeatBtn;
 
     AUTHORED_FIELDS(UILoginSDKNoUI, UIBase, m_mask, m_repeatBtn)
 };

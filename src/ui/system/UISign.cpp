@@ -19,6 +19,7 @@ void UISignItem::FillData(const DataList& datas, int index) {
     m_day->SetFormat(DICT_COMMON_LABEL::Para()[kDayLabel].DESCRIPTION, Day());
 
     const ITEMS_DATA* item = RewardType() == kItemReward ? DICT_ITEMS::Para().Find(m_signData.REWARD) : nullptr;
+    // A gift that is not an item has no picture, and an image without a sprite would be a blank square.
     const bool hasIcon = item && !item->ICON.empty();
     m_icon->m_icon->Owner().SetActive(hasIcon);
     if (hasIcon)
