@@ -209,6 +209,16 @@ TEST_F(Police, SeeOnlyRobbersOnTheirFeetInsideTheCone) {
     EXPECT_EQ(view.GetViewPeopleObj(), near);
 }
 
+TEST_F(Police, MarkTheEdgeOfTheirConeByItsTurn) {
+    const PoliceView& view =
+        *PutObject("Effects", " {name: View, position: [1, 0, -12], rotation: [0, 180, 0], PoliceView: {}}")
+             .GetComponent<PoliceView>();
+    for (const auto& [angle, point] : {std::pair{0.f, Vec3(-9, 0, -12)}, {90.f, Vec3(1, 0, -22)}}) {
+        SCOPED_TRACE(angle);
+        EXPECT_LT(glm::distance(view.GetCirClePoint(angle), point), 1e-4f);
+    }
+}
+
 TEST_F(Police, WalkTheirBeatBackAndForthOncePlayHasBegun) {
     const PoliceObj& officer = PutOfficer();
     Open();

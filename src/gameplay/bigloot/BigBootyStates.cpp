@@ -36,6 +36,7 @@ struct BigBootyState_Carry final : BigBootyState {
         SteerToCar(*Booty().m_agent);
         m_stateData.m_carry_moveSpeed = BossStateData::GetTransportSpeed();
         Booty().SetAgentSpeed(m_stateData.m_carry_moveSpeed);
+        // Eased up to the boss's head rather than put there, so that the slide does not jump in one step.
         if (const std::optional<CarryForce>& boss = Booty().Hold().m_carryForceBoss)
             RideAt(Booty().m_bootyObj->GetTransform(), boss->GetCarryPostTf()->LocalPosition().y);
     }

@@ -23,6 +23,7 @@ void BossController::CreateBoss() {
     VE3Zuduze::DestroyChildren(m_bossParent);
     m_boss1 = CreateAt(m_bossPosition1);
     m_boss2 = CreateAt(m_bossPosition2);
+    m_init = true;
 }
 
 Ref<BossObj> BossController::CreateAt(Ref<Transform> seat) {
@@ -36,6 +37,8 @@ Ref<BossObj> BossController::CreateAt(Ref<Transform> seat) {
 }
 
 void BossController::Tick() {
+    if (!m_init)
+        return;
     for (const Ref<BossObj>& boss : {m_boss1, m_boss2}) {
         if (boss)
             boss->Tick();

@@ -24,6 +24,7 @@ public:
     Ref<Transform> m_bossPosition2;
     Ref<BossObj> m_boss1;
     Ref<BossObj> m_boss2;
+    bool m_init = false; ///< The bosses were created.
 
 private:
     Ref<BossObj> CreateAt(Ref<Transform> seat);

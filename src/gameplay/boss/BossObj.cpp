@@ -22,6 +22,7 @@ void BossObj::Init(Ref<Transform> startTf) {
     CreateModel(*data);
     GetTransform().SetPosition(m_bossStateData.GetCloseCarPosition());
     StartBossStates(m_stateMgr);
+    m_init = true;
 }
 
 void BossObj::CreateModel(const BOSS_DATA& data) {

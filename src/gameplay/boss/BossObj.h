@@ -19,7 +19,10 @@ public:
 
     /// Builds the boss in use for the seat `startTf`.
     void Init(Ref<Transform> startTf);
-    void Tick() { m_stateMgr.Update(); }
+    void Tick() {
+        if (m_init)
+            m_stateMgr.Update();
+    }
 
     void UpdateRotation_FollowCar();
     void UpdateRotation_FollowBooty();
@@ -32,6 +35,7 @@ public:
     Ref<Animator_Trigger_People> m_animatorTrigger;
     Ref<PeopleNode> m_peopleNode; ///< The model's own, if it brings one.
     BossStateData m_bossStateData;
+    bool m_init = false;
 
 private:
     void CreateModel(const BOSS_DATA& data);

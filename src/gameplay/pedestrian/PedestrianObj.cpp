@@ -23,6 +23,7 @@ void PedestrianObj::InitSelf() {
     m_carryBox->m_onCarryUp.Add(this, &PedestrianObj::BeScare);
     m_stateData.m_pedestrianObj = this;
     StartPedestrianStates(m_stateMgr);
+    m_init = true;
 }
 
 void PedestrianObj::StartGame() {

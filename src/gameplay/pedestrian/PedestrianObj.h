@@ -26,7 +26,10 @@ public:
     void InitSelf() override;
     void StartGame();
     void BeScare(BootyStruct& booty);
-    void FixedStep() override { m_stateMgr.Update(); }
+    void FixedStep() override {
+        if (m_init)
+            m_stateMgr.Update();
+    }
 
     PedestrianMovePointParent m_movePoint;
     Ref<Transform> m_movePointParent;
@@ -36,6 +39,7 @@ public:
     Ref<NavMeshAgent> m_agent;
     PedestrianStateData m_stateData;
     Ref<BootyStruct> m_carryBox;
+    bool m_init = false;
 
 private:
     StateMgrBase m_stateMgr{&m_stateData};

@@ -19,7 +19,8 @@ void PoliceObj::InitSelf() {
     m_viewMat = m_viewMeshRenderer->OwnMaterial();
     m_stateData.m_policeObj = this;
     m_stateData.m_state = EPoliceStateType::Init;
-    StartPoliceStates(m_stateMgr);
+    StartPoliceStates(m_mgrBase);
+    m_init = true;
 }
 
 void PoliceObj::ShowCone(Ref<Texture> look) {

@@ -28,7 +28,10 @@ class PoliceObj final : public Component, public IInitSelf {
 public:
     void InitSelf() override;
     void StartGame() { m_stateData.ChangeState(EPoliceStateType::Patrol); }
-    void FixedStep() override { m_stateMgr.Update(); }
+    void FixedStep() override {
+        if (m_init)
+            m_mgrBase.Update();
+    }
 
     void ShowCone(Ref<Texture> look);
 
@@ -44,9 +47,10 @@ public:
     Ref<Texture> m_red;
     Ref<ParticleSystem> m_ps; ///< Played when a chase starts.
     PoliceStateData m_stateData;
+    bool m_init = false;
 
 private:
-    StateMgrBase m_stateMgr{&m_stateData};
+    StateMgrBase m_mgrBase{&m_stateData};
 
     AUTHORED_FIELDS(PoliceObj, Component, m_policeParent, m_anim, m_agent, m_view, m_viewObj, m_viewMeshRenderer,
                     m_white, m_red, m_ps)

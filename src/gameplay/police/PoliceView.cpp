@@ -14,6 +14,7 @@ std::vector<Ref<PeopleObj>> PoliceView::GetViewPeopleObjs() const {
     for (const Ref<Collider>& hit : Physics::SweepSphereUp(OnGround(GetTransform().Position()), m_outRadius, layer)) {
         if (hit->Owner().Tag() != GameTagManager::GetTagName(EGameTag::Robber))
             continue;
+        // The query gives each body once, and a robber is one body, so nobody is counted twice.
         if (const Ref<PeopleObj> robber = hit->GetComponent<PeopleObj>(); robber && Sees(*robber))
             seen.push_back(robber);
     }

@@ -121,6 +121,7 @@ private:
     Ref<Animator_Trigger> m_shopModel_Anim;
     Ref<Label> m_nameTx;
     Ref<Label> m_descTx;
+    /// At most one tile is selected, of whichever kind, so one field serves for the four kinds.
     Ref<UIShopItemBase> m_currentSelect;
 
     Ref<Button> m_buyButton;

@@ -71,6 +71,7 @@ public:
     bool EnoughMoneyToBuy() const;
 
     const SHOP_DIAMOND_DATA* m_DATA = nullptr;
+    /// A buff keeps its state here too, so that the shop's button reads every kind of tile alike.
     EShopItemStateType m_shopItemState = EShopItemStateType::None;
 
 protected:

@@ -41,6 +41,7 @@ void UIShopModel::ChangeModel(int assetBundleId, bool bought) {
     StopEngine(*model);
     if (bought)
         return;
+    // Posed figures draw through mesh renderers too, so these are all of the model's meshes.
     for (const Ref<MeshRenderer>& renderer : model->GetComponentsInChildren<MeshRenderer>())
         renderer->SetMaterial(m_lockMat);
 }
