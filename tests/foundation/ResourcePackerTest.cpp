@@ -1,4 +1,5 @@
 #include "bake/NrbfWriter.h"
+#include "foundation/logging/Debugger.h"
 #include "foundation/resources/AssetBundleManager.h"
 #include "foundation/resources/BinaryTree.h"
 #include "foundation/resources/Crc32.h"
@@ -74,6 +75,20 @@ TEST_F(Packer, ABundleStaysOpenWhileAnythingCachedNeedsIt) {
     Cache().ReleaseResouce(c, true);
     EXPECT_EQ(Object::LiveCount(), objectsBefore);
     EXPECT_EQ(Log::ErrorCount(), 0);
+}
+
+TEST_F(Packer, TheFirstRowEnteredForAKeyWinsAndADependencyIsEnteredFirst) {
+    const auto row = [](const char* name, uint32_t crc, std::vector<std::string> needed) {
+        return bake::NrbfObject{
+            "ABBase", {{"Path", name}, {"Crc", crc}, {"ABName", name}, {"AssetName", name}, {"ABDependce", needed}}};
+    };
+    const bake::NrbfObjectList rows{"ABBase", {row("a", 1, {"c"}), row("b", 2, {}), row("c", 2, {})}};
+    WriteBundle("assetbundleconfig_bytes", bake::WriteNrbf({"AssetBundleConfig", {{"ABList", rows}}}, "P"));
+    Debugger::logSwitch = true;
+    Start();
+    Debugger::logSwitch = false;
+    EXPECT_EQ(AssetBundleManager::Instance().FindResourceItme(2)->m_ABName, "c");
+    EXPECT_THAT(Logged(), HasSubstr("配置表中ab包数量:3,游戏中ab包数量:2"));
 }
 
 TEST_F(Packer, WhatIsMissingIsLoggedAndWhatIsDamagedThrows) {
