@@ -49,7 +49,9 @@ TEST_F(UtilityTest, DigestsFilesAndTexts) {
     std::ofstream(DataFolder() / "abc") << "abc";
     EXPECT_EQ(Utility::MD5Hash(DataFolder() / "abc"), "900150983CD24FB0D6963F7D28E17F72");
     EXPECT_EQ(Utility::MD5Hash(DataFolder() / "missing"), "");
+    EXPECT_EQ(Utility::GetFileSize(DataFolder() / "abc"), 3u);
     EXPECT_EQ(Utility::GetFileSize(DataFolder() / "missing"), 0u);
+    EXPECT_THAT(Utility::GetMacAddress(), testing::MatchesRegex("([0-9A-F][0-9A-F])*"));
 }
 
 TEST_F(UtilityTest, WalksTheHierarchyDepthFirst) {
