@@ -259,6 +259,7 @@ void ObjectManager::OnLoadResouceObjFinish(const std::string& path, ObjectItem* 
     // The callback may release the copy, and the record with it.
     const ObjectItem request = *record;
     Ref<GameObject> copy;
+    // Entered with or without a callback, so that the copy can be released like any other.
     if (const Ref<GameObject> original = TemplateOf(request)) {
         copy = Enter(std::move(record), Instantiate(original));
     } else {
