@@ -55,6 +55,13 @@ TEST_F(DebuggerTest, FollowsAllButPlainMessagesWithTheirStack) {
     EXPECT_THAT(stacks, testing::ElementsAre("unseen", "worker", "own"));
 }
 
+TEST_F(DebuggerTest, HandsWhatWaitedForTheConsoleOnWithTheNextMessage) {
+    CmdLogger::logList().push_back({ELogType::Warning, "waited"});
+    CmdLogger::logList().push_back({ELogType::Assert, "waited too"});
+    CmdLogger::CmdException(std::runtime_error("failed"));
+    EXPECT_THAT(CmdLogger::logList(), testing::IsEmpty());
+}
+
 TEST_F(DebuggerTest, RemembersTheLastSixteenMessages) {
     for (int i = 1; i <= 17; ++i)
         Debugger::LogCallBack(std::to_string(i), "", ELogType::Log);

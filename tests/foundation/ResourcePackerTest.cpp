@@ -1,4 +1,5 @@
 #include "bake/NrbfWriter.h"
+#include "foundation/logging/Debugger.h"
 #include "foundation/resources/AssetBundleManager.h"
 #include "foundation/resources/BinaryTree.h"
 #include "foundation/resources/Crc32.h"
@@ -74,6 +75,20 @@ TEST_F(Packer, ABundleStaysOpenWhileAnythingCachedNeedsIt) {
     Cache().ReleaseResouce(c, true);
     EXPECT_EQ(Object::LiveCount(), objectsBefore);
     EXPECT_EQ(Log::ErrorCount(), 0);
+}
+
+TEST_F(Packer, TheFirstRowEnteredForAKeyWinsAndADependencyIsEnteredFirst) {
+    const auto row = [](const char* name, uint32_t crc, std::vector<std::string> needed) {
+        return bake::NrbfObject{
+            "ABBase", {{"Path", name}, {"Crc", crc}, {"ABName", name}, {"AssetName", name}, {"ABDependce", needed}}};
+    };
+    const bake::NrbfObjectList rows{"ABBase", {row("a", 1, {"c"}), row("b", 2, {}), row("c", 2, {})}};
+    WriteBundle("assetbundleconfig_bytes", bake::WriteNrbf({"AssetBundleConfig", {{"ABList", rows}}}, "P"));
+    Debugger::logSwitch = true;
+    Start();
+    Debugger::logSwitch = false;
+    EXPECT_EQ(AssetBundleManager::Instance().FindResourceItme(2)->m_ABName, "c");
+    EXPECT_THAT(Logged(), HasSubstr("配置表中ab包数量:3,游戏中ab包数量:2"));
 }
 
 TEST_F(Packer, WhatIsMissingIsLoggedAndWhatIsDamagedThrows) {
@@ -166,6 +181,20 @@ TEST_F(Packer, EffectsAreParkedOneOfAKindAndUsedAgain) {
     EXPECT_EQ(Log::ErrorCount(), 0);
 }
 
+TEST_F(Packer, PreloadingKeepsTheAssetButNoCopyAndAnUnknownEffectMakesNothing) {
+    Start();
+    Pool().PreloadObject(kCrate, 2);
+    EXPECT_EQ(std::pair(Entry(kCrate).RefCount(), bool(Entry(kCrate).m_Obj)), std::pair(0, true));
+    EXPECT_EQ(Pool().InstantiateObject(kCrate)->GetTransform().Position(), Vec3(0, -100, 0));
+    EXPECT_EQ(Entry(kCrate).RefCount(), 1);
+
+    EXPECT_EQ(FxPathBase::GetFxPath(0), "");
+    EXPECT_EQ(Log::ErrorCount(), 0);
+    FxPathBase::m_fxDict() = {{1, kPuff}};
+    EXPECT_FALSE(Pool().InstantiateObject(7));
+    EXPECT_THAT(Logged(), HasSubstr("fx path is null:7"));
+}
+
 TEST_F(Packer, AParkedCopyThatIsGoneIsNeverHandedOut) {
     Start();
     const Ref<GameObject> first = Pool().InstantiateObject(kCrate);
@@ -211,6 +240,25 @@ TEST_F(Packer, ItsContainersKeepTheirOrder) {
     EXPECT_EQ(std::pair(list.Size(), list.Back()), std::pair(2, &b));
     list.Clear();
     EXPECT_EQ(list.Back(), nullptr);
+
+    int c = 3;
+    list.InsertToHead(&a);
+    list.InsertToHead(&b);
+    EXPECT_TRUE(list.Reflesh(&a) && list.Find(&b) && !list.Reflesh(&c));
+    EXPECT_EQ(list.Back(), &b) << "Refreshing moves to the head.";
+    list.Pop();
+    EXPECT_EQ(std::pair(list.Size(), list.Find(&b)), std::pair(1, false));
+
+    DoubleLinedList<int> chain;
+    auto* front = chain.AddToTail(&a);
+    auto* last = chain.AddToTail(&b);
+    chain.MoveToHead(last);
+    EXPECT_EQ(std::tuple(chain.Head(), chain.Tail(), chain.Count()), std::tuple(last, front, 2));
+    chain.RemoveNode(chain.Tail());
+    chain.RemoveNode(chain.Head());
+    EXPECT_EQ(std::tuple(chain.Head(), chain.Tail(), chain.Count()), std::tuple(nullptr, nullptr, 0));
+    EXPECT_EQ(Pool().GetOrCreatClassPool<DoubleLinkedListNode<int>>(0)->Spawn()->t, nullptr)
+        << "A removed node goes back to its pool emptied.";
 
     BinaryTree<int> tree(&a);
     EXPECT_EQ(tree.GetNodeWithData(&b), nullptr) << "Equal, but another object.";

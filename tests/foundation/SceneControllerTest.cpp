@@ -24,6 +24,9 @@ TEST_F(SceneSwitch, GoesThroughTheLoadingSceneAndBack) {
     EXPECT_THAT(LoadedScenes(), ElementsAre("LoadingScene", "Shop", "Net"));
     RunSeconds(1);
     EXPECT_THAT(LoadedScenes(), ElementsAre("Shop", "Net"));
+    m_controller.UnLoadLevel("Net");
+    RunSeconds(0.1);
+    EXPECT_THAT(LoadedScenes(), ElementsAre("Shop"));
 
     for (const char* expected : {"Home", "Shop"}) {
         m_controller.LoadPreviousScene(0);

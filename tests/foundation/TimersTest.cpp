@@ -58,6 +58,24 @@ TEST_F(Timers, ReplaceTheOlderTimerOfAnActionEvenFromWithinIt) {
     EXPECT_EQ(TimersManager::RemainingTime(ring), 4294967296.f);
 }
 
+TEST_F(Timers, TellWhatIsLeftOfThemAndHarmlessValuesWithoutOne) {
+    TimersManager::SetTimer(owner, 0.25f, 3, ring);
+    RunSixteenths(5);
+    TimersManager::SetPaused(ring, true);
+    EXPECT_EQ(std::tuple(TimersManager::CurrentLoopsCount(ring), TimersManager::RemainingLoopsCount(ring),
+                         TimersManager::CurrentCycleRemainingTime(ring), TimersManager::RemainingTime(ring),
+                         TimersManager::Duration(ring), TimersManager::IsTimerPaused(ring)),
+              std::tuple(1u, 2u, 0.1875f, 0.4375f, 0.75f, true));
+
+    const TimerAction none{&bell, &Bell::Crack};
+    EXPECT_EQ(std::tuple(TimersManager::Interval(none), TimersManager::LoopsCount(none),
+                         TimersManager::RemainingLoopsCount(none), TimersManager::CurrentCycleRemainingTime(none),
+                         TimersManager::CurrentCycleElapsedTime(none), TimersManager::Duration(none),
+                         TimersManager::IsTimerPaused(none)),
+              std::tuple(0.f, 0u, 0u, -1.f, -1.f, 0.f, false));
+    EXPECT_TRUE(Timer(0.1f, 1, ring) > Timer(0.2f, 1, ring)) << "The shorter interval ranks higher.";
+}
+
 TEST_F(Timers, GoOnPastAnActionThatFails) {
     TimersManager::SetTimer(owner, 0.01f, {&bell, &Bell::Crack});
     TimersManager::SetTimer(owner, 0.01f, ring);

@@ -49,7 +49,9 @@ TEST_F(UtilityTest, DigestsFilesAndTexts) {
     std::ofstream(DataFolder() / "abc") << "abc";
     EXPECT_EQ(Utility::MD5Hash(DataFolder() / "abc"), "900150983CD24FB0D6963F7D28E17F72");
     EXPECT_EQ(Utility::MD5Hash(DataFolder() / "missing"), "");
+    EXPECT_EQ(Utility::GetFileSize(DataFolder() / "abc"), 3u);
     EXPECT_EQ(Utility::GetFileSize(DataFolder() / "missing"), 0u);
+    EXPECT_THAT(Utility::GetMacAddress(), testing::MatchesRegex("([0-9A-F][0-9A-F])*"));
 }
 
 TEST_F(UtilityTest, WalksTheHierarchyDepthFirst) {
@@ -63,6 +65,12 @@ TEST_F(UtilityTest, WalksTheHierarchyDepthFirst) {
         EXPECT_EQ(&Utility::GetGameObjRoot(*object, paths.emplace_back()), root.Get());
     EXPECT_THAT(paths, ElementsAre("Root/Off/", "Root/Off/Twin/", "Root/On/", "Root/On/Twin/"));
     EXPECT_EQ(Utility::GetObjectForName(*root, "Twin")->Path(), "Root/On/Twin");
+
+    Utility::MoveToLayer(*root, 5);
+    const Utility::Objects tree = Utility::GetGameObjTreeEnumerator(*root);
+    ASSERT_EQ(tree.size(), 5u);
+    EXPECT_EQ(tree.front(), root);
+    EXPECT_TRUE(std::ranges::all_of(tree, [](const Ref<GameObject>& object) { return object->Layer() == 5; }));
 }
 
 TEST(UtilityGeometry, SignsAnglesClockwise) {
@@ -70,6 +78,14 @@ TEST(UtilityGeometry, SignsAnglesClockwise) {
     EXPECT_FLOAT_EQ(Utility::VectorAngle({1, 0}, {1, -1}), 45);
     EXPECT_FLOAT_EQ(Utility::VectorAngle({1, 0}, {-1, 0}), 180);
     EXPECT_EQ(Utility::VectorAngle({}, {-1, 0}), 0);
+    EXPECT_EQ(Utility::GetCastPosition({1, -2, 4}, 8), Vec3(2, -4, 8));
+}
+
+TEST_F(UtilityTest, PutsTheHeadOfABodyWithoutRenderersAtItsFeet) {
+    EXPECT_EQ(Utility::GetBodyHeadPos(nullptr, 1), Vec3());
+    const Ref<GameObject> body = GameObject::Create("Body");
+    body->GetTransform().SetPosition({1, 2, 3});
+    EXPECT_EQ(Utility::GetBodyHeadPos(body->GetTransform(), 2), Vec3(1, 2, 3));
 }
 
 TEST(ShortNumber, KeepsThreeDigitsAndAUnit) {

@@ -25,6 +25,7 @@ int VisualWidth(char32_t character) {
     return character > 0xFFFF ? 4 : 2;
 }
 
+/// The pictographs from U+1F300 to U+1F6FF. Texts are UTF-8 here, so the range is tested by code point.
 bool IsEmoji(char32_t character) {
     return character >= 0x1F300 && character <= 0x1F6FF;
 }

@@ -106,6 +106,7 @@ void Debugger::LogCallBack(const std::string& text, const std::string& stack, EL
         Record(journal, shownStack, type);
     AddToHistory(journal, text);
 
+    // The callback comes last and outside the lock, so that it may log in its turn.
     const Callback callback = journal.onLogCallBack;
     lock.unlock();
     if (callback)

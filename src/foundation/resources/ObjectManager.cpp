@@ -167,6 +167,7 @@ void ObjectManager::ReleaseObject(Ref<GameObject> obj, int maxCacheCount, bool d
         Debugger::Log("{0}对象不是ObjectManager创建的!", obj->Name());
         return Destroy(obj);
     }
+    // The map owns its records, so a known copy always has one: there is no empty record to complain of.
     ObjectItem& record = *m_ObjectItemDic.at(obj->InstanceId());
     if (record.m_Already)
         return Debugger::LogError("该对象已经放回对象池了，检测自己是否清空引用!:{0}", obj->Name());
@@ -258,6 +259,7 @@ void ObjectManager::OnLoadResouceObjFinish(const std::string& path, ObjectItem* 
     // The callback may release the copy, and the record with it.
     const ObjectItem request = *record;
     Ref<GameObject> copy;
+    // Entered with or without a callback, so that the copy can be released like any other.
     if (const Ref<GameObject> original = TemplateOf(request)) {
         copy = Enter(std::move(record), Instantiate(original));
     } else {
