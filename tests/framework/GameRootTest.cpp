@@ -134,6 +134,26 @@ TEST_F(StateSwitch, LogsASwitchThatFailsAndTakesTheNext) {
     EXPECT_THAT(Logged(), HasSubstr("SystemMap.ContainsKey("));
 }
 
+TEST_F(StateSwitch, LeavesEverythingForNoneAndOnlyWarnsOfTheStateItIsIn) {
+    Switch(PreLoad);
+    EXPECT_EQ(Switch(None), "C.leave A.leave B.leave R.leave C.last A.last B.last R.last ");
+    EXPECT_EQ(GameRoot::CurState(), None);
+
+    trace.clear();
+    GameRoot::SwitchToState(MainHome);
+    GameRoot::SwitchToState(MainHome);
+    EXPECT_EQ(trace, "R.enter H.enter R.finish H.finish ");
+    EXPECT_THAT(Logged(), HasSubstr("SwitchState oldState == newState: MainHome"));
+    size_t at = Logged().find("Begin: SwitchToStateCo MainHome");
+    for (const std::string& line :
+         {std::string("SysEnter SysReadyFinish"), std::string("Leave System Finish"), std::string("Start EnterSystem"),
+          TypeName<H>() + " SysEnter Start", std::string("End: SwitchToStateCo MainHome")}) {
+        ASSERT_NE(at, std::string::npos) << line;
+        at = Logged().find(line, at);
+    }
+    EXPECT_NE(at, std::string::npos);
+}
+
 using RootConfiguration = support::GameTest;
 
 TEST_F(RootConfiguration, RefusesAStateThatOccursTwice) {

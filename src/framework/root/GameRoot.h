@@ -70,7 +70,7 @@ private:
     Routine EnterStates(GameStatePath states);
 
     EGameRootCfgType m_configType = EGameRootCfgType::Game;
-    EGameStateType m_oldState = EGameStateType::None;
+    EGameStateType m_oldState = EGameStateType::None; ///< Also the state of the last completed switch.
     EGameStateType m_preState = EGameStateType::None;
     Systems m_systems; ///< In the order of creation, which is the order of updates.
     std::unordered_map<std::type_index, Ref<GameSystem>> m_systemMap;
