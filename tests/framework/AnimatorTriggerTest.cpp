@@ -1,5 +1,7 @@
 #include "framework/animation/Animator_Trigger.h"
+#include "framework/animation/Animator_Trigger_People.h"
 #include "framework/animation/Animator_Trigger_v1.h"
+#include "gameplay/robber/PeopleAnimationTools.h"
 #include "support/EngineTest.h"
 
 namespace game {
@@ -32,6 +34,28 @@ TEST_F(AnimatorTriggers, RunTheCallbacksOfANameOnceInOrderAndKeepThoseAddedMeanw
         trigger.OnAnimationEvent({"AnimCallBack", "Start"});
         EXPECT_EQ(calls, expected);
     }
+}
+
+TEST_F(AnimatorTriggers, AskForAKindOfPeopleAnimationOnlyWhenItChanges) {
+    const Ref<GameObject> robber = LoadObjects("- {template: people/Robber}");
+    const Ref<Animator> animator = robber->GetComponent<Animator>();
+    Animator_Trigger_People& trigger = *robber->AddComponent<Animator_Trigger_People>();
+    trigger.m_animator = animator;
+    trigger.PlayAnim(EPeopleAnimType::Fall);
+    RunFrames();
+    EXPECT_EQ(animator->CurrentState(), "Fall");
+    animator->SetTrigger("GetUp");
+    RunFrames();
+    trigger.PlayAnim(EPeopleAnimType::Fall);
+    RunFrames();
+    EXPECT_EQ(animator->CurrentState(), "GetUp");
+
+    trigger.SetAnimatorEnable(false);
+    EXPECT_FALSE(trigger.GetAnimatorEnable());
+    trigger.m_animator = nullptr;
+    trigger.PlayAnim(EPeopleAnimType::Move);
+    EXPECT_EQ(trigger.m_lastAnimType, EPeopleAnimType::Move);
+    EXPECT_FALSE(trigger.GetAnimatorEnable());
 }
 
 } // namespace
