@@ -1,3 +1,4 @@
+#include "foundation/logging/Debugger.h"
 #include "framework/animation/Animator_Trigger.h"
 #include "framework/animation/Animator_Trigger_People.h"
 #include "framework/animation/Animator_Trigger_v1.h"
@@ -22,7 +23,9 @@ TEST_F(AnimatorTriggers, PlayOnlyTheLastRequestOfAFrameAndReportItsEnd) {
 }
 
 TEST_F(AnimatorTriggers, RunTheCallbacksOfANameOnceInOrderAndKeepThoseAddedMeanwhile) {
+    Debugger::logSwitch = true;
     Animator_Trigger_v1& trigger = *GameObject::Create("Camera")->AddComponent<Animator_Trigger_v1>();
+    EXPECT_THAT(Logged(), testing::HasSubstr("Animator_Trigger_v1获取动画控制器失败,Camera"));
     std::string calls;
     trigger.PlayAnim("Start", [&] { calls += 'a'; });
     trigger.PlayAnim("End", [&] { calls += 'x'; });
@@ -34,6 +37,7 @@ TEST_F(AnimatorTriggers, RunTheCallbacksOfANameOnceInOrderAndKeepThoseAddedMeanw
         trigger.OnAnimationEvent({"AnimCallBack", "Start"});
         EXPECT_EQ(calls, expected);
     }
+    EXPECT_THAT(Logged(), testing::HasSubstr("动画回调:Start"));
 }
 
 TEST_F(AnimatorTriggers, AskForAKindOfPeopleAnimationOnlyWhenItChanges) {
