@@ -33,6 +33,7 @@ public:
         return root ? root->_GetGameSystem(typeid(T)).template As<T>() : Ref<T>{};
     }
 
+    // Subscribed to and raised on the main thread only, like the switches themselves, so they need no lock.
     /// Before any system is left.
     static GameStateChangeEvent& OnPreStateChange();
     /// Between leaving and entering.
