@@ -1,5 +1,8 @@
+#include "foundation/logging/Debugger.h"
 #include "framework/animation/Animator_Trigger.h"
+#include "framework/animation/Animator_Trigger_People.h"
 #include "framework/animation/Animator_Trigger_v1.h"
+#include "gameplay/robber/PeopleAnimationTools.h"
 #include "support/EngineTest.h"
 
 namespace game {
@@ -20,7 +23,9 @@ TEST_F(AnimatorTriggers, PlayOnlyTheLastRequestOfAFrameAndReportItsEnd) {
 }
 
 TEST_F(AnimatorTriggers, RunTheCallbacksOfANameOnceInOrderAndKeepThoseAddedMeanwhile) {
+    Debugger::logSwitch = true;
     Animator_Trigger_v1& trigger = *GameObject::Create("Camera")->AddComponent<Animator_Trigger_v1>();
+    EXPECT_THAT(Logged(), testing::HasSubstr("Animator_Trigger_v1获取动画控制器失败,Camera"));
     std::string calls;
     trigger.PlayAnim("Start", [&] { calls += 'a'; });
     trigger.PlayAnim("End", [&] { calls += 'x'; });
@@ -32,6 +37,29 @@ TEST_F(AnimatorTriggers, RunTheCallbacksOfANameOnceInOrderAndKeepThoseAddedMeanw
         trigger.OnAnimationEvent({"AnimCallBack", "Start"});
         EXPECT_EQ(calls, expected);
     }
+    EXPECT_THAT(Logged(), testing::HasSubstr("动画回调:Start"));
+}
+
+TEST_F(AnimatorTriggers, AskForAKindOfPeopleAnimationOnlyWhenItChanges) {
+    const Ref<GameObject> robber = LoadObjects("- {template: people/Robber}");
+    const Ref<Animator> animator = robber->GetComponent<Animator>();
+    Animator_Trigger_People& trigger = *robber->AddComponent<Animator_Trigger_People>();
+    trigger.m_animator = animator;
+    trigger.PlayAnim(EPeopleAnimType::Fall);
+    RunFrames();
+    EXPECT_EQ(animator->CurrentState(), "Fall");
+    animator->SetTrigger("GetUp");
+    RunFrames();
+    trigger.PlayAnim(EPeopleAnimType::Fall);
+    RunFrames();
+    EXPECT_EQ(animator->CurrentState(), "GetUp");
+
+    trigger.SetAnimatorEnable(false);
+    EXPECT_FALSE(trigger.GetAnimatorEnable());
+    trigger.m_animator = nullptr;
+    trigger.PlayAnim(EPeopleAnimType::Move);
+    EXPECT_EQ(trigger.m_lastAnimType, EPeopleAnimType::Move);
+    EXPECT_FALSE(trigger.GetAnimatorEnable());
 }
 
 } // namespace

@@ -52,5 +52,24 @@ TEST_F(Audio, PlaysNoEffectWhileTheyAreOff) {
     EXPECT_FALSE(audio.PlayLongSoundEffect("Click"));
 }
 
+TEST_F(Audio, StoresAllFiveSettingsOnItsFirstStart) {
+    AudioManager& audio = AudioManager::Instance();
+    for (const char* key : {"VolumeRatio", "BGMVolumeRatio", "SoundEffectVolumeRatio"})
+        EXPECT_EQ(prefs.GetFloat(key, -1), 1) << key;
+    for (const char* key : {"BGMSwitch", "SoundEffectSwitch"})
+        EXPECT_EQ(prefs.GetInt(key, -1), 1) << key;
+    EXPECT_TRUE(audio.BGMSwitch());
+    EXPECT_TRUE(audio.SoundEffectSwitch());
+}
+
+TEST_F(Audio, LogsAClickSoundThatItHasNoClipFor) {
+    StartSystems();
+    AudioClipManager::Instance().PlayAudio(EAudioClipType{1});
+    EXPECT_EQ(Log::ErrorCount(), 2);
+    EXPECT_THAT(Logged(), testing::HasSubstr("获取AudioClip数据失败:"));
+    EXPECT_THAT(Logged(), testing::HasSubstr("AudioClip为空:"));
+    EXPECT_EQ(EffectsPlaying(), 0);
+}
+
 } // namespace
 } // namespace game

@@ -1,4 +1,5 @@
 #include "framework/events/ClassEventBase.h"
+#include "framework/events/EventArgs.h"
 #include "framework/events/NodoBase_Manager.h"
 #include "support/GameTest.h"
 
@@ -131,6 +132,20 @@ TEST_F(Events, GiveWaitersTheFirstEventOrTimeThemOut) {
     EXPECT_EQ(hasty->m_state, EEventWaiterState::OutOfTime);
     ASSERT_EQ(patient->m_state, EEventWaiterState::Received);
     EXPECT_EQ(*patient->m_event->Param1<std::string>(), "first");
+}
+
+TEST(EventRecords, CarryTheirKeysDefaultsAndTexts) {
+    const ShowNoticeEvent notice(std::nullopt, std::nullopt, true, std::nullopt);
+    EXPECT_EQ(notice.GetKey(), 19);
+    EXPECT_EQ(std::tuple(notice.m_title, notice.m_content, notice.m_upgradeBtnText, notice.m_isUpgrade),
+              std::tuple("公告", "公告内容", "App Store", true));
+    const SysEvent disconnected(EEventType::NetDisconnected, 2);
+    EXPECT_EQ(disconnected.GetKey(), 4);
+    EXPECT_EQ(*disconnected.Param1<int>(), 2);
+    EXPECT_FALSE(disconnected.GetParam2().has_value());
+
+    EXPECT_EQ((EventArgs{"level", 3}.ToString()), "EventArg: Key = level   Value = 3");
+    EXPECT_EQ((EventArgs{"level", {}}.ToString()), "EventArg: Key = level   Value = ");
 }
 
 } // namespace

@@ -134,6 +134,26 @@ TEST_F(StateSwitch, LogsASwitchThatFailsAndTakesTheNext) {
     EXPECT_THAT(Logged(), HasSubstr("SystemMap.ContainsKey("));
 }
 
+TEST_F(StateSwitch, LeavesEverythingForNoneAndOnlyWarnsOfTheStateItIsIn) {
+    Switch(PreLoad);
+    EXPECT_EQ(Switch(None), "C.leave A.leave B.leave R.leave C.last A.last B.last R.last ");
+    EXPECT_EQ(GameRoot::CurState(), None);
+
+    trace.clear();
+    GameRoot::SwitchToState(MainHome);
+    GameRoot::SwitchToState(MainHome);
+    EXPECT_EQ(trace, "R.enter H.enter R.finish H.finish ");
+    EXPECT_THAT(Logged(), HasSubstr("SwitchState oldState == newState: MainHome"));
+    size_t at = Logged().find("Begin: SwitchToStateCo MainHome");
+    for (const std::string& line :
+         {std::string("SysEnter SysReadyFinish"), std::string("Leave System Finish"), std::string("Start EnterSystem"),
+          TypeName<H>() + " SysEnter Start", std::string("End: SwitchToStateCo MainHome")}) {
+        ASSERT_NE(at, std::string::npos) << line;
+        at = Logged().find(line, at);
+    }
+    EXPECT_NE(at, std::string::npos);
+}
+
 using RootConfiguration = support::GameTest;
 
 TEST_F(RootConfiguration, RefusesAStateThatOccursTwice) {
@@ -178,6 +198,60 @@ TEST_F(RootConfiguration, UsesThePlacedSystemAndCreatesTheOtherSixteen) {
                 EXPECT_TRUE(GameRoot::HaveSystemRegisted(type)) << TypeName(type);
         }
     });
+}
+
+TEST_F(RootConfiguration, KeepsTheFirstOfTwoSystemsOfOneTypeAndNeverEntersTheSecond) {
+    struct TwinRoot : GameRoot {
+        const GameRootCfg& Config() const override {
+            static const GameRootCfg config(
+                [](Transform& root) {
+                    return std::vector<Ref<GameSystem>>{GameObject::Create("First", root)->AddComponent<R>(),
+                                                        GameObject::Create("Second", root)->AddComponent<R>()};
+                },
+                {Root, {typeid(R)}});
+            return config;
+        }
+    };
+    trace.clear();
+    R::updates = 0;
+    GameObject::Create("Root")->AddComponent<TwinRoot>();
+    RunFrames(2);
+    EXPECT_THAT(Logged(), HasSubstr("Same Key in GameSys: " + TypeName<R>()));
+    EXPECT_EQ(GameRoot::GetGameSystem<R>()->Owner().Name(), "First");
+    EXPECT_EQ(trace, "R.enter R.finish ");
+    EXPECT_EQ(R::updates, 2);
+}
+
+TEST_F(RootConfiguration, OffersAnEditorConfigurationThatCreatesNoSystems) {
+    const Ref<GameObject> holder = GameObject::Create("Holder");
+    EXPECT_TRUE(GameRootCfg::Editor().CreateSystems(holder->GetTransform()).empty());
+    const GameStatePath& root = GameRootCfg::Editor().PathTo(Root);
+    ASSERT_EQ(root.size(), 1u);
+    EXPECT_TRUE(root[0]->m_childState.empty());
+    EXPECT_EQ(root[0]->m_systems.size(), 3u);
+    EXPECT_THROW(GameRootCfg::Editor().PathTo(MainHome), std::out_of_range);
+    EXPECT_EQ(GameRootCfg::OfType(EGameRootCfgType::None), nullptr);
+    EXPECT_EQ(GameRootCfg::OfType(EGameRootCfgType::Game), &GameRootCfg::Game());
+    EXPECT_EQ(GameRootCfg::OfType(EGameRootCfgType::Editor), &GameRootCfg::Editor());
+    EXPECT_TRUE(GameRootCfg::IsEditorCfg(EGameRootCfgType::Editor));
+    EXPECT_FALSE(GameRootCfg::IsEditorCfg(EGameRootCfgType::Game));
+}
+
+struct Beacon : VessaSingleton_1<Beacon> {};
+
+using LaxSingleton = support::EngineTest;
+
+TEST_F(LaxSingleton, LeavesASecondAloneAndMakesANewRootObjectOnceTheFoundOneHasDied) {
+    const Ref<Beacon> first = GameObject::Create("First")->AddComponent<Beacon>();
+    const Ref<Beacon> second = GameObject::Create("Second")->AddComponent<Beacon>();
+    RunFrames();
+    EXPECT_EQ(&Beacon::Instance(), first.Get());
+    EXPECT_TRUE(second);
+    DestroyNow(first->Owner());
+    DestroyNow(second->Owner());
+    const Beacon& made = Beacon::Instance();
+    EXPECT_EQ(made.Owner().Path(), TypeName<Beacon>());
+    EXPECT_EQ(&Beacon::Instance(), &made);
 }
 
 } // namespace

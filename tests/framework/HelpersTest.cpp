@@ -1,13 +1,17 @@
 #include "engine/assets/Resources.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "framework/helpers/FileHelper.h"
 #include "framework/helpers/FloatValues.h"
 #include "framework/helpers/GameLayerManager.h"
+#include "framework/helpers/GameTagManager.h"
 #include "framework/helpers/PropertyData.h"
 #include "framework/helpers/UsingHelper.h"
 #include "framework/helpers/VE3Zuduze.h"
 #include "support/GameTest.h"
 #include "ui/text/VormiTextLocalization.h"
+
+#include <fstream>
 
 namespace game {
 namespace {
@@ -47,6 +51,12 @@ TEST(Sums, ReplaceAContributionAndBoundTheTotal) {
     EXPECT_EQ(strength.TotalValue(), 0);
     strength.SetValue(INT32_MAX, 5, 0);
     EXPECT_EQ(strength.TotalValue(), INT32_MAX);
+    PropertyData_Float speed;
+    speed.SetValue(0, 0);
+    EXPECT_EQ(speed.TotalValue(), 0.001f);
+    PropertyData_Double debt;
+    debt.SetValue(1, -3);
+    EXPECT_EQ(debt.TotalValue(), -2);
 }
 
 TEST_F(Helpers, ActOnAWholeHierarchy) {
@@ -110,6 +120,33 @@ TEST_F(Helpers, TakeOffNoMaterialButTheGrayOne) {
     EXPECT_EQ(icon->GetMaterial()->Name(), "Gray");
     VE3Zuduze::ImageSetMatGray(icon, false);
     EXPECT_FALSE(icon->GetMaterial());
+}
+
+TEST_F(Helpers, OpenTheTipsPopupAndDeleteOnlyAFileThatIsThere) {
+    StartSystems();
+    const support::EventLog log{EEventType::ShowPopout};
+    VE3Zuduze::ShowTips("背包已满");
+    ASSERT_EQ(log.Events().size(), 1u);
+    const auto& tips = log.Events()[0]->As<ShowTipsArgs>();
+    EXPECT_EQ(std::pair(tips.m_type, tips.m_tipsContent), std::pair(EPopoutType::Tips, std::string("背包已满")));
+
+    const std::filesystem::path save = DataFolder() / "old.sav";
+    std::ofstream(save) << "x";
+    FileHelper::DeleteFile(DataFolder() / "missing.sav");
+    FileHelper::DeleteFile("");
+    EXPECT_EQ(Log::ErrorCount(), 0);
+    FileHelper::DeleteFile(save);
+    EXPECT_FALSE(std::filesystem::exists(save));
+    EXPECT_THAT(Logged(), testing::HasSubstr("删除文件:" + save.string()));
+}
+
+TEST(NameTables, TellTheRobbersTagFromTheirLayer) {
+    EXPECT_EQ(GameTagManager::GetTagName(EGameTag::Robber), "Robber");
+    EXPECT_EQ(GameTagManager::GetTagName(EGameTag::Booty), "Booty");
+    EXPECT_EQ(GameLayerManager::GetLayerName(EGameLayer::Robbor), "Robbor");
+    EXPECT_EQ(GameLayerManager::GetLayerName(EGameLayer::Floor), "Floor");
+    EXPECT_EQ(GameLayerManager::GetLayerName(EGameLayer::Police), "Police");
+    EXPECT_THROW(GameLayerManager::GetLayerName(EGameLayer{4}), std::out_of_range);
 }
 
 } // namespace

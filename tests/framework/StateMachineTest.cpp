@@ -1,6 +1,5 @@
 #include "framework/statemachine/StateMachine.h"
-
-#include <gtest/gtest.h>
+#include "support/EngineTest.h"
 
 namespace game {
 namespace {
@@ -69,7 +68,9 @@ TEST_F(StateMachine, StepsOnlyWhilePlayingAndForgetsItsStateWhenStopped) {
     machine.StartState(c);
     machine.ChangeState(nullptr);
     machine.Update();
-    EXPECT_EQ(data.m_trace, "+a -a +a +c -c ");
+    machine.StartState(b);
+    machine.ChangeState(&b);
+    EXPECT_EQ(data.m_trace, "+a -a +a +c -c +b -b +b ");
 }
 
 TEST_F(StateMachine, SharesTheTableThatItIsGiven) {
@@ -80,6 +81,23 @@ TEST_F(StateMachine, SharesTheTableThatItIsGiven) {
     machine.StartState(c);
     machine.Update();
     EXPECT_EQ(machine.CurrentState(), &a);
+}
+
+using StateMachineSetUp = support::EngineTest;
+
+TEST_F(StateMachineSetUp, LogsAStateOrAConditionMadeWithoutItsData) {
+    struct Bare : StateBase {
+        using StateBase::StateBase;
+    };
+    struct Never : ConditionBase {
+        using ConditionBase::ConditionBase;
+        bool ConditionComplete() override { return false; }
+    };
+    const Bare state(nullptr);
+    const Never never(nullptr);
+    EXPECT_EQ(engine::Log::ErrorCount(), 2);
+    EXPECT_THAT(Logged(), testing::HasSubstr("初始化状态机状态失败,StateData为null"));
+    EXPECT_THAT(Logged(), testing::HasSubstr("初始化状态机条件失败,StateData为null"));
 }
 
 } // namespace

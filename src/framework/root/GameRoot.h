@@ -33,6 +33,7 @@ public:
         return root ? root->_GetGameSystem(typeid(T)).template As<T>() : Ref<T>{};
     }
 
+    // Subscribed to and raised on the main thread only, like the switches themselves, so they need no lock.
     /// Before any system is left.
     static GameStateChangeEvent& OnPreStateChange();
     /// Between leaving and entering.
@@ -70,7 +71,7 @@ private:
     Routine EnterStates(GameStatePath states);
 
     EGameRootCfgType m_configType = EGameRootCfgType::Game;
-    EGameStateType m_oldState = EGameStateType::None;
+    EGameStateType m_oldState = EGameStateType::None; ///< Also the state of the last completed switch.
     EGameStateType m_preState = EGameStateType::None;
     Systems m_systems; ///< In the order of creation, which is the order of updates.
     std::unordered_map<std::type_index, Ref<GameSystem>> m_systemMap;

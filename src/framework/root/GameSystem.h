@@ -27,7 +27,8 @@ class TimeManager;
 /// Its event map is registered for the whole run, so it hears its events in every state.
 class GameSystem : public Component {
 public:
-    // Each system of the game; empty while there is no root object.
+    // Each system of the game; empty while there is no root object. Looked up at every call rather than kept, so
+    // that a root object made anew is never answered with a system that died with the old one.
     static Ref<EventManager> EventMgr();
     static Ref<game::NetSys> NetSys();
     static Ref<CommonToolManager> ToolSys();

@@ -14,6 +14,7 @@ namespace {
 
 void HandOver(ObjLevel& level) {
     const Ref<GameController> controller = FindObjectOfType<GameController>();
+    // A level scene that did not load would leave the player before an empty street with no way on: go home.
     if (!controller) {
         Debugger::LogError("关卡场景{0}中没有GameController", level.m_DATA->SCENE_NAME);
         VE3Zuduze::GoToHomeScene();

@@ -29,7 +29,7 @@ Ref<Screen> FindAndShow(EEventType show) {
 bool SettingSys::SysEnter() {
     SceneChangeController& changer = SceneChangeController::Instance();
     changer.m_loadSceneFinish = Handler<void()>{this, &SettingSys::OnScreenLoaded};
-    changer.StartChange({"Setting", "Net"});
+    changer.StartChange({m_uiSettingPath, m_uiNetPath});
     return false;
 }
 

@@ -15,6 +15,9 @@ public:
     bool SysEnter() override;
 
 private:
+    static constexpr const char* m_uiSettingPath = "Setting";
+    static constexpr const char* m_uiNetPath = "Net";
+
     void OnScreenLoaded();
 
     Ref<UISetting> m_uiSetting;
@@ -22,9 +25,11 @@ private:
 
 class ShopSys : public ScreenSystem {
 public:
-    ShopSys() : ScreenSystem("Shop", {m_uiNetPath}) {}
+    ShopSys() : ScreenSystem(m_uiShopPath, {m_uiNetPath}) {}
 
 private:
+    static constexpr const char* m_uiShopPath = "Shop";
+
     void OnScreenLoaded() override;
 
     Ref<UIShop> m_uiShop;
@@ -32,9 +37,11 @@ private:
 
 class BagSys : public ScreenSystem {
 public:
-    BagSys() : ScreenSystem("Bag", {m_uiNetPath}) {}
+    BagSys() : ScreenSystem(m_uiBagPath, {m_uiNetPath}) {}
 
 private:
+    static constexpr const char* m_uiBagPath = "Bag";
+
     void OnScreenLoaded() override;
 
     Ref<UIBag> m_uiBag;
@@ -43,12 +50,14 @@ private:
 /// Signing in has a screen, but no rewards yet.
 class SignSys : public ScreenSystem {
 public:
-    SignSys() : ScreenSystem("Sign") {}
+    SignSys() : ScreenSystem(m_uiSignPath) {}
 
     EventMap GetEventMap() override;
     void Sign(int /*multiple*/) {}
 
 private:
+    static constexpr const char* m_uiSignPath = "Sign";
+
     void OnScreenLoaded() override;
     bool OnEventSignHide(const IEvent&);
     bool OnEventSignDouble(const IEvent&) { return false; }
@@ -57,11 +66,13 @@ private:
 
 class AchievementSys : public ScreenSystem {
 public:
-    AchievementSys() : ScreenSystem("Achievement") {}
+    AchievementSys() : ScreenSystem(m_uiAchievementPath) {}
 
     EventMap GetEventMap() override;
 
 private:
+    static constexpr const char* m_uiAchievementPath = "Achievement";
+
     void OnScreenLoaded() override;
     bool OnEventAchievementReceive(const IEvent&);
 };
