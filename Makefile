@@ -22,10 +22,12 @@ play: setup
 test: setup all
 	$(CTEST) build
 
+# LeakSanitizer's end-of-process check can crash in its own tracer while a busy machine is still winding down the
+# software graphics driver's many drawing threads, so the sanitizer run gives that driver two.
 check: setup check-threads
 	@clang-format --dry-run --Werror $(SOURCES)
 	$(call build,asan,build-asan,all)
-	$(CTEST) build-asan -E '^Long'
+	LP_NUM_THREADS=2 $(CTEST) build-asan -E '^Long'
 
 check-threads: setup
 	$(call build,default,build,net-tests-tsan)
