@@ -32,10 +32,17 @@ protected:
     using Reader = std::function<bool(const std::string&)>;
 
     void ExpectSurvivesBytes(const std::string& good, int count, const Reader& reads) {
-        ExpectSurvives(good, m_mutator.Count(count), std::bind_front(&Mutator::Bytes, &m_mutator), reads);
+        ExpectSurvives(good, m_mutator.Count(count), std::bind_front(&Mutator::Bytes, &m_mutator), Forgetful(reads));
     }
     void ExpectSurvivesJson(const std::string& good, int count, const Reader& reads) {
-        ExpectSurvives(good, m_mutator.Count(count), std::bind_front(&Mutator::Json, &m_mutator), reads);
+        ExpectSurvives(good, m_mutator.Count(count), std::bind_front(&Mutator::Json, &m_mutator), Forgetful(reads));
+    }
+    /// What the readers log of a million mutants would outgrow the limit on allocations.
+    static Reader Forgetful(const Reader& reads) {
+        return [reads](const std::string& input) {
+            ForgetLogged();
+            return reads(input);
+        };
     }
 
     static std::string Streamed(const std::string& name) {

@@ -66,6 +66,10 @@ const std::string& EngineTest::Logged() {
     return LogLines();
 }
 
+void EngineTest::ForgetLogged() {
+    LogLines().clear();
+}
+
 BakedContent::BakedContent(const std::map<std::string, std::string>& files) {
     const std::filesystem::path content = m_folder.Path() / "content";
     std::filesystem::create_directory(content);

@@ -26,6 +26,8 @@ protected:
 
     /// Every message logged so far, a line each.
     static const std::string& Logged();
+    /// For a test that logs without end, such as one that feeds a reader a great many mutants.
+    static void ForgetLogged();
     const std::filesystem::path& DataFolder() const { return m_data.Path(); }
 
 private:

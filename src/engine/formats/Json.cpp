@@ -64,7 +64,55 @@ private:
     std::string m_key;
 };
 
+/// The parser reads each chunk of a text or a blob that comes in chunks as a whole item, so a chunk may come in
+/// chunks again, as deep as the input goes; the format allows no such nesting. The heads are walked first to refuse
+/// it. Whatever else is wrong is left to the parser, which meets it in the same place.
+void RefuseChunksInChunks(std::string_view bytes) {
+    constexpr uint8_t kIndefinite = 31;
+    constexpr uint8_t kBreak = 0xFF;
+    int chunked = -1; // The kind of the text or blob whose chunks are being read.
+    for (size_t at = 0; at < bytes.size();) {
+        const auto head = static_cast<uint8_t>(bytes[at++]);
+        const int kind = head >> 5;
+        const uint8_t info = head & 31;
+        if (head == kBreak) {
+            chunked = -1;
+            continue;
+        }
+        const bool isString = kind == 2 || kind == 3;
+        if (isString && info == kIndefinite) {
+            if (chunked >= 0)
+                throw ContentError("a chunk holds chunks of its own, at byte " + std::to_string(at - 1));
+            chunked = kind;
+            continue;
+        }
+        if (chunked >= 0 && kind != chunked)
+            return;
+        if (info == kIndefinite && (kind == 4 || kind == 5))
+            continue; // A list or a map: its items follow.
+        if (info >= 28)
+            return;
+        uint64_t argument = info;
+        if (info >= 24) {
+            const size_t size = size_t{1} << (info - 24);
+            if (bytes.size() - at < size)
+                return;
+            argument = 0;
+            for (const char byte : bytes.substr(at, size))
+                argument = argument << 8 | static_cast<uint8_t>(byte);
+            at += size;
+        }
+        if (isString) {
+            if (argument > bytes.size() - at)
+                return;
+            at += argument;
+        }
+    }
+}
+
 Value Parse(std::string_view input, Json::input_format_t format) {
+    if (format == Json::input_format_t::cbor)
+        RefuseChunksInChunks(input);
     ValueBuilder builder;
     Json::sax_parse(input, &builder, format);
     return builder.Take();

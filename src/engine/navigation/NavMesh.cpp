@@ -22,11 +22,58 @@ struct Polygon {
     std::array<uint16_t, NavMesh::kMaxCorners> neighbours;
 };
 
+std::span<const uint16_t> CornersOf(const Polygon& polygon) {
+    return {polygon.corners.begin(), std::ranges::find(polygon.corners, kNone)};
+}
+
 /// Detour trusts every index.
 bool IsSound(const Polygon& polygon, size_t cornerCount, size_t polygonCount) {
-    const std::span corners(polygon.corners.begin(), std::ranges::find(polygon.corners, kNone));
+    const std::span corners = CornersOf(polygon);
     return corners.size() >= 3 && std::ranges::max(corners) < cornerCount &&
            std::ranges::all_of(polygon.neighbours, [&](uint16_t i) { return i == kNone || i < polygonCount; });
+}
+
+/// Twice the area of the triangle, positive where it turns the way that the polygons do.
+int64_t Turn(const Corner& a, const Corner& b, const Corner& c) {
+    return int64_t{b[2] - a[2]} * (c[0] - a[0]) - int64_t{b[0] - a[0]} * (c[2] - a[2]);
+}
+
+/// Each corner on the inner side of each edge, or on it, and some area inside. Detour follows a ray or a path from
+/// one polygon to the next without a bound, trusting that the way leads on.
+bool IsConvex(std::span<const uint16_t> indices, const std::vector<Corner>& corners) {
+    int64_t area = 0;
+    for (size_t i = 0; i < indices.size(); ++i) {
+        const Corner& from = corners[indices[i]];
+        const Corner& to = corners[indices[(i + 1) % indices.size()]];
+        for (const uint16_t other : indices) {
+            if (Turn(from, to, corners[other]) < 0)
+                return false;
+        }
+        area += Turn(corners[indices[0]], from, to);
+    }
+    return area > 0;
+}
+
+/// A neighbour across an edge has that edge too, the other way round, and this polygon across it.
+bool AreNeighboursMutual(const std::vector<Polygon>& polygons) {
+    for (size_t self = 0; self < polygons.size(); ++self) {
+        const std::span corners = CornersOf(polygons[self]);
+        for (size_t edge = 0; edge < corners.size(); ++edge) {
+            const uint16_t other = polygons[self].neighbours[edge];
+            if (other == kNone)
+                continue;
+            const std::span its = CornersOf(polygons[other]);
+            const uint16_t from = corners[edge], to = corners[(edge + 1) % corners.size()];
+            bool found = false;
+            for (size_t back = 0; back < its.size() && other != self; ++back) {
+                found |=
+                    its[back] == to && its[(back + 1) % its.size()] == from && polygons[other].neighbours[back] == self;
+            }
+            if (!found)
+                return false;
+        }
+    }
+    return true;
 }
 
 bool AddTile(dtNavMesh& mesh, Vec2 origin, std::vector<Corner> corners, const std::vector<Polygon>& polygons) {
@@ -70,9 +117,12 @@ void NavMesh::Read(const Value& data) {
     const Vec2 origin = engine::Read<Vec2>(data.Require("origin"));
     const auto corners = data.Require("corners").AsBlobOf<Corner>();
     const auto polygons = data.Require("polygons").AsBlobOf<Polygon>();
-    const auto isSound = [&](const Polygon& polygon) { return IsSound(polygon, corners.size(), polygons.size()); };
+    const auto isSound = [&](const Polygon& polygon) {
+        return IsSound(polygon, corners.size(), polygons.size()) && IsConvex(CornersOf(polygon), corners);
+    };
     if (!(glm::length(origin) < kFurthestOrigin) || !std::ranges::all_of(polygons, isSound) ||
-        !AddTile(*m_mesh, origin, corners, polygons) || dtStatusFailed(m_query->init(m_mesh.get(), kSearchNodes)))
+        !AreNeighboursMutual(polygons) || !AddTile(*m_mesh, origin, corners, polygons) ||
+        dtStatusFailed(m_query->init(m_mesh.get(), kSearchNodes)))
         data.Fail("the navigation mesh is damaged");
 }
 

@@ -102,3 +102,33 @@ TEST_F(NavigationTest, RefusesDestinationsThatAreNotFinite) {
 }
 
 } // namespace
+
+/// Detour follows the neighbours and the edges without a bound, so a damaged mesh could have it go round in circles.
+TEST(NavMeshData, AMeshWhoseWaysLeadNowhereIsRefused) {
+    const Value good =
+        BuildNavMesh({.areas = {Block(0, 0, 20, 20)}, .obstacles = {Block(9, 9, 11, 11)}, .home = {5, 5}});
+    const auto polygons = good["polygons"].AsBlobOf<uint16_t>();
+    constexpr size_t kFields = 2 * NavMesh::kMaxCorners;
+    const auto firstNeighbour =
+        std::ranges::find_if(polygons.begin() + NavMesh::kMaxCorners, polygons.begin() + kFields,
+                             [](uint16_t polygon) { return polygon != 0xFFFF; });
+    ASSERT_NE(firstNeighbour, polygons.begin() + kFields);
+    const auto neighbourEdge = static_cast<size_t>(firstNeighbour - polygons.begin());
+    ASSERT_GT(polygons.size(), 3 * kFields);
+
+    const std::function<void(std::vector<uint16_t>&)> damages[] = {
+        [&](auto& fields) { fields[neighbourEdge] = 0; },
+        [&](auto& fields) { fields[neighbourEdge] = fields[neighbourEdge] == 1 ? 2 : 1; },
+        [](auto& fields) { std::swap(fields[0], fields[1]); },
+        [](auto& fields) { std::reverse(fields.begin(), std::find(fields.begin(), fields.begin() + 6, 0xFFFF)); },
+    };
+    NavMesh{}.Read(good);
+    for (size_t i = 0; i < std::size(damages); ++i) {
+        SCOPED_TRACE(i);
+        std::vector<uint16_t> fields = polygons;
+        damages[i](fields);
+        Value data = good;
+        data.Set("polygons", Value::BlobOf(fields));
+        EXPECT_THROW(NavMesh{}.Read(data), ContentError);
+    }
+}
