@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include "engine/physics/Body.h"
+#include "engine/physics/IslandWorld.h"
 #include "engine/physics/LayerBroadphase.h"
 
 #include <btBulletDynamicsCommon.h>
@@ -13,7 +14,7 @@ struct PhysicsWorld::Simulation final : btOverlapFilterCallback {
     btCollisionDispatcher dispatcher{&configuration};
     LayerBroadphase broadphase{layers};
     btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+    IslandWorld world{&dispatcher, &broadphase, &solver, &configuration};
 
     Simulation() {
         world.setForceUpdateAllAabbs(false);
