@@ -14,7 +14,7 @@ using testing::ElementsAre;
 using Clock = support::GameTest;
 
 TEST_F(Clock, StartsOnceEightHoursAheadOfTheLocalTime) {
-    setenv("TZ", "XXX-2", 1);
+    setenv("TZ", "EET-2", 1); // two hours east of UTC, with no summer time
     tzset();
     const int utc = static_cast<int>(system_clock::to_time_t(Time::WallClock()));
     CommonTimeMgr& clock = CommonTimeMgr::Instance();
