@@ -119,7 +119,8 @@ TEST(TableFile, KeepsEntriesInOrderUnderTheirKeys) {
                                         " 10 01"                            // No entry.
                                         " 0A 02 08 0A"                      // Key 10, no row.
                                         " 0A 08 12 02 38 01 12 02 38 02")); // No key, a row in two parts.
-    EXPECT_EQ(file.Para.Count(), 3u);
+    EXPECT_EQ(file.Para.Entries().size(), 3u);
+    EXPECT_EQ(file.Para.Count(), 2u) << "the key without a row counts no row";
     EXPECT_EQ(file.Para[30].ID, 7);
     EXPECT_TRUE(file.Para.Contains(10));
     EXPECT_EQ(file.Para.Find(10), nullptr);
