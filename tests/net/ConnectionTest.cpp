@@ -243,7 +243,8 @@ TEST_P(EitherTransport, SkipsBodiesThatDoNotDecode) {
 
     EXPECT_THAT(m_owner->rounds, ElementsAre(-1, 2));
     const int traceLines = GetParam() == ETransport::WebSocket ? 3 : 0;
-    EXPECT_EQ(Log::ErrorCount() - errors, 2 * 4 + traceLines);
+    // The command id, and the error's message and type: it has no cause.
+    EXPECT_EQ(Log::ErrorCount() - errors, 2 * 3 + traceLines);
     EXPECT_THAT(FinalLog(), HasSubstr("cmdid = 30011"));
     EXPECT_THAT(Logged(), HasSubstr("CNetSys:scan packet body error:messages are nested"));
 }
