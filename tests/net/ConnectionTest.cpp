@@ -387,6 +387,42 @@ TEST_F(WebSocketConnection, WhatALinkLeftUnsentGoesOutOnTheNext) {
     EXPECT_EQ(m_server.Requests().back().Head.MsgSeq, 2u);
 }
 
+TEST_F(WebSocketConnection, ARequestMadeAfterTheServerHasClosedGoesOutOnTheNextLink) {
+    Connect();
+    for (int number = 1; number <= 3; ++number)
+        m_server.Send(Round(number));
+    m_server.SendRaw({"\x88\x00", 2});
+    // Without frames, so that the link has ended while what came before its end still waits to be dispatched.
+    const auto& link = dynamic_cast<const WSConnectionVanta&>(Link());
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (link.IsLinkOpen() && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_FALSE(link.IsLinkOpen());
+    ASSERT_TRUE(Link().IsConnected());
+
+    SendHit(5);
+    AwaitState(ENetStateType::ReTry);
+    EXPECT_THAT(m_owner->rounds, ElementsAre(1, 2, 3));
+    WaitOutTheDelay();
+    AwaitRequests(1);
+    EXPECT_EQ(m_server.Requests().front().Body.ReqHit->AttackID, 5);
+    EXPECT_EQ(m_server.LinkCount(), 2);
+    EXPECT_THAT(FinalLog(), Not(HasSubstr("eee")));
+}
+
+TEST_F(WebSocketConnection, SaysWhatALostLinkHadNotYetWritten) {
+    Connect();
+    m_server.SetSilent(true);
+    const CSMsgReqBody large{.ReqStartAttack = CSReqStartAttack{.Attack = std::string(200'000, 'x')}};
+    for (int count = 0; count < 100; ++count)
+        Link().SendMsg(large, 30005, 0);
+    int frames = 0;
+    ASSERT_TRUE(AwaitPeers([&] { return ++frames == 100; }));
+    m_server.DropLink();
+    AwaitState(ENetStateType::ReTry);
+    EXPECT_THAT(FinalLog(), testing::ContainsRegex("CNetSys: the link ended before [0-9]+ messages were written"));
+}
+
 TEST_F(WebSocketConnection, AClosedSocketCallsBackNoMore) {
     m_server.SetListening(false);
     std::atomic<int> closed = 0;
