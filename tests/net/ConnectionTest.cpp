@@ -423,6 +423,26 @@ TEST_F(WebSocketConnection, SaysWhatALostLinkHadNotYetWritten) {
     EXPECT_THAT(FinalLog(), testing::ContainsRegex("CNetSys: the link ended before [0-9]+ messages were written"));
 }
 
+// The first is written with its stacks; repeats that come from the same place only count.
+TEST_F(WebSocketConnection, BrokenPacketsWithoutEndAddLessToTheLogFileThanTheyHold) {
+    Connect();
+    Debugger::logSwitch = false;
+    const std::string broken = m_server.Packet(kRound, "\x0A");
+    const std::filesystem::path file = DataFolder() / "Debug.log";
+    std::vector<uintmax_t> growth;
+    for (const int packets : {1, 500}) {
+        const uintmax_t size = std::filesystem::file_size(file);
+        const int errors = Log::ErrorCount();
+        for (int count = 0; count < packets; ++count)
+            m_server.SendMessage(broken);
+        ASSERT_TRUE(AwaitPeers([&] { return Log::ErrorCount() - errors == 3 * packets; }));
+        growth.push_back(std::filesystem::file_size(file) - size);
+    }
+    EXPECT_THAT(Logged(), HasSubstr("]: CNetSys:scan packet body error:a varint is cut off or too long\n"));
+    EXPECT_GT(growth.front(), 3 * broken.size());
+    EXPECT_LT(growth.back(), 500 * broken.size());
+}
+
 TEST_F(WebSocketConnection, AClosedSocketCallsBackNoMore) {
     m_server.SetListening(false);
     std::atomic<int> closed = 0;
