@@ -1,6 +1,7 @@
 #include "HeapPeak.h"
 
 #include "engine/formats/Nrbf.h"
+#include "support/NrbfBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -11,25 +12,8 @@ namespace {
 
 using namespace engine;
 
-/// A byte is a char, a number four bytes, and a text has its one-byte length before it.
-template <class... Fields>
-std::string Bytes(const Fields&... fields) {
-    std::string bytes;
-    const auto put = [&]<class T>(const T& field) {
-        if constexpr (std::is_same_v<T, std::string>)
-            bytes += field;
-        else if constexpr (std::is_arithmetic_v<T>)
-            bytes.append(reinterpret_cast<const char*>(&field), sizeof field);
-        else
-            bytes += static_cast<char>(std::strlen(field)) + std::string(field);
-    };
-    (put(fields), ...);
-    return bytes;
-}
-
-std::string Stream(const std::string& records) {
-    return Bytes('\0', 1, -1, 1, 0, records, '\x0B');
-}
+using support::nrbf::Bytes;
+using support::nrbf::Stream;
 
 /// `count` objects of a class with two numbers, listed in an array.
 std::string Objects(int count) {

@@ -19,12 +19,27 @@ void Count(void* block) {
 
 } // namespace
 
-void* operator new(size_t size) {
+// Every form but the aligned ones, which are left as they are, so that whatever allocates a block frees it the same
+// way.
+void* operator new(size_t size, const std::nothrow_t&) noexcept {
     void* block = std::malloc(size == 0 ? 1 : size);
-    if (!block)
-        throw std::bad_alloc();
-    Count(block);
+    if (block)
+        Count(block);
     return block;
+}
+
+void* operator new(size_t size) {
+    if (void* block = operator new(size, std::nothrow))
+        return block;
+    throw std::bad_alloc();
+}
+
+void* operator new[](size_t size) {
+    return operator new(size);
+}
+
+void* operator new[](size_t size, const std::nothrow_t&) noexcept {
+    return operator new(size, std::nothrow);
 }
 
 void operator delete(void* block) noexcept {
@@ -35,6 +50,22 @@ void operator delete(void* block) noexcept {
 }
 
 void operator delete(void* block, size_t) noexcept {
+    operator delete(block);
+}
+
+void operator delete(void* block, const std::nothrow_t&) noexcept {
+    operator delete(block);
+}
+
+void operator delete[](void* block) noexcept {
+    operator delete(block);
+}
+
+void operator delete[](void* block, size_t) noexcept {
+    operator delete(block);
+}
+
+void operator delete[](void* block, const std::nothrow_t&) noexcept {
     operator delete(block);
 }
 

@@ -98,6 +98,16 @@ protected:
         }));
     }
 
+    /// Queues large requests for a server that reads none of them, and lets `frames` frames pass.
+    void HoldUpWrites(int requests, int frames) {
+        m_server.SetSilent(true);
+        const CSMsgReqBody large{.ReqStartAttack = CSReqStartAttack{.Attack = std::string(200'000, 'x')}};
+        for (int count = 0; count < requests; ++count)
+            Link().SendMsg(large, 30005, 0);
+        int passed = 0;
+        ASSERT_TRUE(AwaitPeers([&] { return ++passed == frames; }));
+    }
+
     /// The game seconds until the connection leaves `ReTry`.
     double WaitOutTheDelay() {
         const double start = Time::Now();
@@ -284,12 +294,7 @@ TEST_P(EitherTransport, AListenerMayDisconnect) {
 
 TEST_P(EitherTransport, ClosesWhileAServerThatReadsNothingHoldsUpAWrite) {
     Connect();
-    m_server.SetSilent(true);
-    const CSMsgReqBody large{.ReqStartAttack = CSReqStartAttack{.Attack = std::string(200'000, 'x')}};
-    for (int count = 0; count < 40; ++count)
-        Link().SendMsg(large, 30005, 0);
-    int frames = 0;
-    ASSERT_TRUE(AwaitPeers([&] { return ++frames == 300; }));
+    HoldUpWrites(40, 300);
     // Waiting for the write would have let it time out.
     EXPECT_THAT(FinalLog(), Not(HasSubstr("timed out")));
 }
@@ -412,12 +417,8 @@ TEST_F(WebSocketConnection, ARequestMadeAfterTheServerHasClosedGoesOutOnTheNextL
 
 TEST_F(WebSocketConnection, SaysWhatALostLinkHadNotYetWritten) {
     Connect();
-    m_server.SetSilent(true);
-    const CSMsgReqBody large{.ReqStartAttack = CSReqStartAttack{.Attack = std::string(200'000, 'x')}};
-    for (int count = 0; count < 100; ++count)
-        Link().SendMsg(large, 30005, 0);
-    int frames = 0;
-    ASSERT_TRUE(AwaitPeers([&] { return ++frames == 100; }));
+    // One leaves each frame, more than the sockets' buffers hold.
+    HoldUpWrites(100, 100);
     m_server.DropLink();
     AwaitState(ENetStateType::ReTry);
     EXPECT_THAT(FinalLog(), testing::ContainsRegex("CNetSys: the link ended before [0-9]+ messages were written"));

@@ -5,6 +5,7 @@
 #include "foundation/logging/FileLogger.h"
 
 #include <bit>
+#include <cctype>
 #include <deque>
 #include <mutex>
 #include <unordered_map>
