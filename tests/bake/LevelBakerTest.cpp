@@ -89,6 +89,36 @@ TEST_F(LevelBakerTest, RefusesRoutesThatCannotBeDriven) {
     }
 }
 
+TEST_F(LevelBakerTest, KeepsPeopleOutOfDeepWater) {
+    // The sea is deep from 6 past the shore, give or take a wave; the dock is deep inside its rim. A pier, laid later,
+    // lies over either.
+    const std::pair<const char*, const char*> cases[] = {
+        {"{id: 5, loot: crab, at: [20, 19]}", "yaml:6: a carrier slot of crab 5 is in deep water"},
+        {"{id: 5, loot: crab, at: [20, 12.5]}", "yaml:6: a carrier slot of crab 5 is in deep water"},
+        {"{officer: [[10, 9], [30, 19]]}", "yaml:6: a path point is in deep water"},
+        {"{officer: [[14, 11], [26, 11]]}", "yaml:6: a path wades through deep water"},
+        {"{id: 5, loot: crab, at: [10, 12.5]}", nullptr},
+        {"{ground: pier, at: [20, 19], size: [5, 5]}\n  - {id: 5, loot: crab, at: [20, 19]}", nullptr},
+        {"{ground: pier, at: [20, 11], size: [10, 1.5]}\n  - {officer: [[14, 11], [26, 11]]}", nullptr},
+    };
+    for (const auto& [entry, complaint] : cases) {
+        SCOPED_TRACE(entry);
+        const std::string errors = Bake(fmt::format(R"(theme: beach
+route: [Line: 40]
+shore: 9
+things:
+  - {{ground: dock, at: [20, 12], size: [8, 3]}}
+  - {}
+  - {{id: 1, loot: dustbin, at: [10, 5]}}
+)",
+                                                    entry));
+        if (complaint)
+            EXPECT_THAT(errors, testing::HasSubstr(complaint));
+        else
+            EXPECT_THAT(errors, IsEmpty());
+    }
+}
+
 TEST_F(LevelBakerTest, RefusesASceneWithoutAController) {
     ASSERT_THAT(Bake("{theme: town, route: [Line: 30], things: [{id: 1, loot: bench, at: [9, 9]}]}"), IsEmpty());
     const std::function<void(Value&, const char*)> strip = [&](Value& objects, const char* component) {
