@@ -119,6 +119,27 @@ things:
     }
 }
 
+TEST_F(LevelBakerTest, RefusesLootThatIsNeverSeenWholeBesideTheHud) {
+    // A phone box far out at the start is past the left edge of a 3:4 screen; one beside the car at the start is under
+    // the crew's panel; one on the near pavement past the end, at the right edge.
+    const std::pair<const char*, const char*> cases[] = {
+        {"[3, 24]", "phoneBox 5 never shows whole on a 3:4 screen"},
+        {"[1, 12]", "phoneBox 5 never shows whole on a 9:16 screen"},
+        {"[40, -6]", "phoneBox 5 never shows whole on a 9:16 screen"},
+        {"[20, 14]", nullptr},
+        {"[28, -6]", nullptr},
+    };
+    for (const auto& [at, complaint] : cases) {
+        SCOPED_TRACE(at);
+        const std::string errors =
+            Bake(fmt::format("theme: suburb\nroute: [Line: 30]\nthings: [{{id: 5, loot: phoneBox, at: {}}}]", at));
+        if (complaint)
+            EXPECT_THAT(errors, testing::HasSubstr(fmt::format("yaml:3: {}", complaint)));
+        else
+            EXPECT_THAT(errors, IsEmpty());
+    }
+}
+
 TEST_F(LevelBakerTest, RefusesASceneWithoutAController) {
     ASSERT_THAT(Bake("{theme: town, route: [Line: 30], things: [{id: 1, loot: bench, at: [9, 9]}]}"), IsEmpty());
     const std::function<void(Value&, const char*)> strip = [&](Value& objects, const char* component) {

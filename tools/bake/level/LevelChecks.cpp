@@ -2,6 +2,7 @@
 
 #include "bake/Templates.h"
 #include "bake/level/Sea.h"
+#include "bake/level/View.h"
 #include "bake/tables/DesignTables.h"
 
 namespace bake {
@@ -13,6 +14,12 @@ constexpr float kLaneReach = 4;
 constexpr float kOnTheMesh = 0.01f;
 /// A robber who lands in scenery is put on the mesh when he gets up: by no more than this, where fever aims.
 constexpr float kFeverSlack = 4;
+/// Round a piece on screen, in the HUD's units: the force bubble over its head, as templates/hud/LootBubble draws it,
+/// and the hint's ring and hand, which taps at its foot from below, as templates/hud/Finger draws them.
+constexpr Rect kBubble{{-85, 0}, {85, 118}};
+constexpr Rect kHand{{-85, -85}, {134, 250}};
+/// Above the top of a piece, where its head is.
+constexpr float kHeadRoom = 0.4f;
 /// How finely a walker's path is looked along for deep water.
 constexpr float kPathStep = 0.5f;
 
@@ -48,6 +55,7 @@ public:
             CheckPrerequisites(piece);
             CheckWhatLiesOn(piece);
             CheckLane(piece);
+            CheckInView(piece);
         }
         CheckOtherPlaces();
         CheckRoad();
@@ -131,6 +139,24 @@ private:
                                    piece.Name(), lifted->Name(), lifted->kind->weight, force),
                        piece.place);
         }
+    }
+
+    /// A piece that only ever shows at an edge of the screen, or under the HUD, cannot be seen for what it is.
+    void CheckInView(const Piece& piece) {
+        if (piece.carrier)
+            return;
+        const float top = piece.frame.height + piece.kind->shape->bounds.max.y;
+        std::vector<ScreenMark> marks{{Lifted(piece.frame.origin, top + kHeadRoom), kBubble},
+                                      {Lifted(piece.frame.origin, piece.frame.height), kHand}};
+        for (Vec2 corner : piece.Extent()) {
+            marks.push_back({Lifted(corner, piece.frame.height), {}});
+            marks.push_back({Lifted(corner, top), {}});
+        }
+        if (const auto screen = ScreenThatCuts(m_level.route, marks))
+            Report(fmt::format("{} never shows whole on a {} screen, with its bubble and the hint's hand, clear of "
+                               "the HUD: move it further from the edges",
+                               piece.Name(), *screen),
+                   piece.place);
     }
 
     void CheckOtherPlaces() {
