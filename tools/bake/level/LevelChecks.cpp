@@ -1,6 +1,7 @@
 #include "bake/level/LevelChecks.h"
 
 #include "bake/Templates.h"
+#include "bake/level/LootTemplate.h"
 #include "bake/level/Sea.h"
 #include "bake/level/View.h"
 #include "bake/tables/DesignTables.h"
@@ -15,11 +16,9 @@ constexpr float kOnTheMesh = 0.01f;
 /// A robber who lands in scenery is put on the mesh when he gets up: by no more than this, where fever aims.
 constexpr float kFeverSlack = 4;
 /// Round a piece on screen, in the HUD's units: the force bubble over its head, as templates/hud/LootBubble draws it,
-/// and the hint's ring and hand, which taps at its foot from below, as templates/hud/Finger draws them.
+/// and the hint's ring and hand, which taps at its foot from above, as templates/hud/Finger draws them.
 constexpr Rect kBubble{{-85, 0}, {85, 118}};
 constexpr Rect kHand{{-85, -85}, {134, 250}};
-/// Above the top of a piece, where its head is.
-constexpr float kHeadRoom = 0.4f;
 /// How finely a walker's path is looked along for deep water.
 constexpr float kPathStep = 0.5f;
 
