@@ -1,3 +1,4 @@
+#include "engine/formats/Json.h"
 #include "services/login/config/LoginArgs.h"
 #include "services/login/config/ServerArgs.h"
 #include "support/LoginTest.h"
@@ -32,12 +33,26 @@ protected:
 
 TEST_F(LoginFiles, SettingsTakeNumbersAsTextAndForgiveAMissingText) {
     SetSdkConfig("AppID", "3");
-    SetSdkConfig("channelName", {});
+    SetSdkConfig("share_url", {});
+    SetSdkConfig("channelName", "GooglePlay");
     const SDKConfig settings = ReadSettings();
     EXPECT_EQ(TakeReport(), "success");
     EXPECT_EQ(settings.AppID, APP_ID::Quellin);
-    EXPECT_EQ(settings.ChannelName, "");
-    EXPECT_THAT(Logged(), HasSubstr("file=sdkconfig.txt is wrong! key is wrong! key=channelName"));
+    EXPECT_EQ(settings.ShareUrl, "");
+    EXPECT_EQ(settings.ChannelName, "GooglePlay");
+    EXPECT_THAT(Logged(), HasSubstr("file=sdkconfig.txt is wrong! key is wrong! key=share_url"));
+}
+
+TEST_F(LoginFiles, SettingsNameOneOfTheChannelsExactly) {
+    for (const Value& name : std::vector<Value>{"Vormi ", "vormi", "", "Steam", 2, {}}) {
+        SCOPED_TRACE(engine::ToJson(name));
+        host.packaged.clear();
+        SetSdkConfig("channelName", name);
+        ReadSettings();
+        EXPECT_EQ(TakeReport(), "failed");
+    }
+    EXPECT_THAT(Logged(),
+                HasSubstr(R"(file=sdkconfig.txt is wrong! channelName "Vormi " is none of None, iOS, Vormi,)"));
 }
 
 TEST_F(LoginFiles, BadSettingsFail) {
