@@ -11,8 +11,11 @@ namespace game {
 void GameLogin::PasswordAccepted(const std::string& name, const std::string& pwd) {
     if (!AreAccountsRead())
         return;
-    if (const SharedAccount account = m_loginArgs->Config().Accounts.GetAccount(name))
+    // The login is about to rename the account after what the service answers, which is no name to log in with.
+    if (const SharedAccount account = m_loginArgs->Config().Accounts.GetAccountToLogIn(name)) {
+        account->LoginName = name;
         account->Password = pwd;
+    }
 }
 
 void GameLogin::LoginSucceeded(LoginParams result) {

@@ -52,7 +52,8 @@ SharedAccount LoginArgs::CurrentAccount() {
 void LoginArgs::SetCurrentAccount(SharedAccount account) {
     m_config.Accounts.LastAccount = account->UserName;
     m_config.Accounts.SetAccount(account);
-    m_currentAccount = std::move(account);
+    const SharedAccount listed = m_config.Accounts.GetAccount(account->UserName);
+    m_currentAccount = listed ? listed : std::move(account);
 }
 
 } // namespace game
