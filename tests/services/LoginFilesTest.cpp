@@ -44,7 +44,7 @@ TEST_F(LoginFiles, SettingsTakeNumbersAsTextAndForgiveAMissingText) {
 }
 
 TEST_F(LoginFiles, SettingsNameOneOfTheChannelsExactly) {
-    for (const Value& name : std::vector<Value>{"Vormi ", "vormi", "", "Steam", 2, {}}) {
+    for (const Value& name : std::vector<Value>{"Vormi ", "vormi", "", "Steam", 2, {}, std::string(100'000, 'V')}) {
         SCOPED_TRACE(engine::ToJson(name));
         host.packaged.clear();
         SetSdkConfig("channelName", name);
@@ -53,6 +53,8 @@ TEST_F(LoginFiles, SettingsNameOneOfTheChannelsExactly) {
     }
     EXPECT_THAT(Logged(),
                 HasSubstr(R"(file=sdkconfig.txt is wrong! channelName "Vormi " is none of None, iOS, Vormi,)"));
+    EXPECT_THAT(Logged(), HasSubstr("channelName of 100000 bytes is none of"));
+    EXPECT_LT(Logged().size(), 100'000u);
 }
 
 TEST_F(LoginFiles, BadSettingsFail) {

@@ -11,7 +11,7 @@ namespace game {
 void GameLogin::PasswordAccepted(const std::string& name, const std::string& pwd) {
     if (!AreAccountsRead())
         return;
-    // The login is about to rename the account after what the service answers, which is no name to log in with.
+    // The login renames the account after what the service answers, so the name that it accepted is kept beside.
     if (const SharedAccount account = m_loginArgs->Config().Accounts.GetAccountToLogIn(name)) {
         account->LoginName = name;
         account->Password = pwd;

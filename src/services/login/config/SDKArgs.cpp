@@ -45,7 +45,11 @@ std::string ChannelNameOf(const Value& settings) {
             names += names.empty() ? "" : ", ";
             names += each;
         });
-        throw ContentError(Format("channelName \"{0}\" is none of {1}", name, names));
+        // The trailing blank of a name is worth seeing, a name as long as the file is not.
+        constexpr size_t kShownBytes = 40;
+        const std::string shown =
+            name.size() <= kShownBytes ? Format("\"{0}\"", name) : Format("of {0} bytes", name.size());
+        throw ContentError(Format("channelName {0} is none of {1}", shown, names));
     }
     return name;
 }
