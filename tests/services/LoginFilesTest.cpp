@@ -165,7 +165,7 @@ TEST_F(LoginFiles, APasswordIsReadPlainOrSealedButNotAltered) {
 TEST_F(LoginFiles, AnAccountIsListedOnceUnderItsName) {
     LoginArgs accounts = ReadAccounts(R"(<x><y LastAccount="b">
         <z UserName="a" LastZone="1" LastServer="1"/><z UserName="b" LastZone="2" LastServer="2"/>
-        <z UserName="a" LastZone="3" LastServer="3"/></y></x>)");
+        <z UserName="a" LastZone="3" LastServer="3"/><z UserName="" LastZone="4" LastServer="4"/></y></x>)");
     AccountsList& list = accounts.Config().Accounts;
     const SharedAccount b = list.GetAccount("b");
     // As a login renames an account after what the service answers.
@@ -173,11 +173,17 @@ TEST_F(LoginFiles, AnAccountIsListedOnceUnderItsName) {
     b->LoginName = "b";
     accounts.SetCurrentAccount(b);
 
-    EXPECT_THAT(list.AccountInfoList, ElementsAre(Pointee(FieldsAre("a", "", 2, 2, true, "None", false, "b"))));
+    EXPECT_THAT(list.AccountInfoList, ElementsAre(Pointee(FieldsAre("a", "", 2, 2, true, "None", false, "b")),
+                                                  Pointee(Field(&AccountInfo::GameZone, 4))));
     EXPECT_EQ(accounts.CurrentAccount(), list.AccountInfoList.at(0));
     EXPECT_EQ(list.GetAccountToLogIn("b"), list.AccountInfoList.at(0));
     EXPECT_EQ(list.GetAccountToLogIn("a"), list.AccountInfoList.at(0)) << "by the name it shows";
     EXPECT_EQ(list.GetAccountToLogIn("c"), nullptr);
+
+    const SharedAccount fresh = AccountsList::CreateAccount();
+    accounts.SetCurrentAccount(fresh);
+    EXPECT_EQ(accounts.CurrentAccount(), fresh);
+    EXPECT_EQ(list.AccountInfoList.size(), 2u);
 }
 
 TEST_F(LoginFiles, ASaveThatFailsLeavesTheOldFile) {
