@@ -49,7 +49,7 @@ protected:
 };
 
 TEST_F(Shop, TurnsItsPagesAndSelectsTheFirstTileOfEach) {
-    EXPECT_TRUE(Shows("Golden Touch"));
+    EXPECT_TRUE(Shows("Gold Boost"));
     EXPECT_FALSE(CanPress("previousPageButton"));
     Press("nextPageButton");
     EXPECT_TRUE(Shows("Nobody looks twice at it."));

@@ -199,6 +199,22 @@ TEST_F(Drawing, SpritesStandUprightAndShowEditedPixels) {
     EXPECT_EQ(Seen(Graphics::Capture().picture, top), kGreen);
 }
 
+TEST(SpritePixels, AreCutFromTheAtlasTopRowFirst) {
+    // Three by three, each pixel's red channel its number, counted from the top left.
+    Bitmap atlas(3, 3);
+    for (int i = 0; i < 9; ++i)
+        atlas.At(i % 3, i / 3)[0] = static_cast<uint8_t>(i);
+    Texture texture{atlas};
+    // The two by two at the bottom right, as a rectangle from the bottom left.
+    const Bitmap pixels = Sprite(texture, {.rect{{1, 0}, {3, 2}}}).Pixels();
+    ASSERT_EQ(Vec2(pixels.width, pixels.height), Vec2(2, 2));
+    std::vector<int> reds;
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 2; ++x)
+            reds.push_back(pixels.At(x, y)[0]);
+    EXPECT_EQ(reds, (std::vector<int>{4, 5, 7, 8}));
+}
+
 TEST_F(Drawing, FlatThingsShareCallsOnlyWhereTheOrderCannotShow) {
     Texture texture{TwoRows()};
     PaintOverlay([&](DrawList& list) {
