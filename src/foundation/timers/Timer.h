@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/AuthoredEvent.h"
+#include "engine/animation/AuthoredEvent.h"
 #include "foundation/Engine.h"
 
 #include <limits>

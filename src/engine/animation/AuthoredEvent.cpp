@@ -1,4 +1,4 @@
-#include "engine/scene/AuthoredEvent.h"
+#include "engine/animation/AuthoredEvent.h"
 
 #include "engine/animation/AnimationEvent.h"
 
