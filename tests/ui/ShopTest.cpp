@@ -106,6 +106,16 @@ TEST_F(Shop, GrantsDiamondsAtOnce) {
     EXPECT_EQ(Diamonds(), 10 + 50 + 180);
 }
 
+TEST_F(Shop, NamesEachDiamondPackOnItsTileAtAReadableSize) {
+    for (const SHOP_MONEY_DATA& row : DICT_SHOP_MONEY::Para()) {
+        const Label& name =
+            *Object(Format("Item{0}", row.ID)).GetTransform().Find("Name")->Owner().GetComponent<Label>();
+        EXPECT_EQ(name.Text(), row.NAME);
+        EXPECT_TRUE(Shows(row.NAME)) << row.NAME;
+        EXPECT_GE(name.Layout().FontSize(), 0.75f * name.FontSize()) << row.NAME;
+    }
+}
+
 TEST_F(Shop, HasNoPageForARowThatBreaksItsTable) {
     const struct {
         int page;

@@ -5,6 +5,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/gl/HeadlessContext.h"
+#include "engine/render/gl/Program.h"
 #include "support/EngineTest.h"
 
 #include <fstream>
@@ -272,6 +274,20 @@ TEST_F(Drawing, TheDriverIsLoadedOnlyForTheFirstPicture) {
     EXPECT_FALSE(driverLoaded());
     Graphics::Capture();
     EXPECT_TRUE(driverLoaded());
+}
+
+TEST(ShaderProgram, ThatIsRefusedLeavesNothingBehindInTheDriver) {
+    const gl::HeadlessContext context;
+    constexpr const char* kVertex = "void main() { gl_Position = vec4(0); }";
+    constexpr const char* kFragment = "out vec4 colour; void main() { colour = vec4(1); }";
+    const gl::ShaderSource refused[] = {
+        {"void main() { gl_Position = nowhere; }", kFragment},
+        {kVertex, "in vec2 unfed; out vec4 colour; void main() { colour = unfed.xxxy; }"}};
+    for (const gl::ShaderSource& source : refused)
+        EXPECT_THROW(gl::Program(source, ""), std::runtime_error);
+    for (GLuint name = 1; name < 64; ++name)
+        EXPECT_FALSE(glIsProgram(name)) << name;
+    EXPECT_NO_THROW(gl::Program({kVertex, kFragment}, ""));
 }
 
 } // namespace
