@@ -8,7 +8,9 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -pipe)
 # g++ 12 raises these inside the standard library's own headers once it optimises.
 add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread)
-add_link_options(-fuse-ld=mold LINKER:--as-needed)
+# A link takes one thread, as a compilation does, so that a build's jobs are the cores it takes; on one thread the
+# largest program still links in a third of a second.
+add_link_options(-fuse-ld=mold LINKER:--as-needed LINKER:--threads=1)
 
 set(TOVALUND_SANITIZE "" CACHE STRING "Sanitizers to build with, as -fsanitize takes them")
 if(TOVALUND_SANITIZE)
