@@ -26,5 +26,8 @@ find_program(CCACHE ccache)
 if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_INODECACHE=1
         CCACHE_DEPEND=1 CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
-    add_compile_options(-fpch-preprocess -fpch-deps)
+    # No -fpch-deps: it copies into each dependency file the headers that a precompiled header was made from, by the
+    # paths of the tree that made it, and a header that the cache handed over was made in another tree. Each object
+    # depends on its precompiled header in the build, and the cache hashes that header whole, so neither needs the list.
+    add_compile_options(-fpch-preprocess)
 endif()
