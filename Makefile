@@ -28,6 +28,7 @@ test: setup all
 
 check: setup check-threads
 	@clang-format --dry-run --Werror $(SOURCES)
+	@scripts/check-layers
 	$(call build,asan,build-asan,all)
 	$(CTEST) build-asan -E '^Long'
 
