@@ -1,10 +1,14 @@
-# A thin front to the CMake presets.
+# A thin front to the CMake presets. JOBS bounds the cores of every step: ninja runs that many jobs, each compilation
+# and link on one thread; the baker works on that many threads, with nothing beside it; CTest runs that many tests,
+# and the tests' graphics driver draws on each test's own thread.
 JOBS ?= $(shell nproc)
+export TOVALUND_JOBS := $(JOBS)
 CTEST = ctest --output-on-failure --no-tests=error -j $(JOBS) --test-dir
 SOURCES = $(shell find src tools tests bench -name '*.h' -o -name '*.cpp')
 
-# $(call build,PRESET,FOLDER,TARGETS)
-build = { test -f $(2)/build.ninja || cmake --preset $(1); } && cmake --build $(2) -j $(JOBS) --target $(3)
+# $(call build,PRESET,FOLDER,TARGETS): the assets first, so that the bake has its cores to itself.
+build = { test -f $(2)/build.ninja || cmake --preset $(1); } && cmake --build $(2) -j $(JOBS) --target assets \
+	&& cmake --build $(2) -j $(JOBS) --target $(3)
 
 .PHONY: all setup play test check check-threads bench format clean
 .NOTPARALLEL:
@@ -22,12 +26,11 @@ play: setup
 test: setup all
 	$(CTEST) build
 
-# LeakSanitizer's end-of-process check can crash in its own tracer while a busy machine is still winding down the
-# software graphics driver's many drawing threads, so the sanitizer run gives that driver two.
 check: setup check-threads
 	@clang-format --dry-run --Werror $(SOURCES)
+	@scripts/check-layers
 	$(call build,asan,build-asan,all)
-	LP_NUM_THREADS=2 $(CTEST) build-asan -E '^Long'
+	$(CTEST) build-asan -E '^Long'
 
 check-threads: setup
 	$(call build,default,build,net-tests-tsan)

@@ -6,10 +6,19 @@ set(COMMON_HEADERS
     <boost/describe.hpp> <boost/mp11.hpp> <fmt/core.h> <glm/glm.hpp> <glm/gtc/matrix_transform.hpp>
     <glm/gtc/quaternion.hpp>)
 
+# A target's precompiled headers are compiled with none left from before, so that every tree can share them.
+function(compile_headers_afresh name)
+    if(CMAKE_CXX_COMPILER_LAUNCHER)
+        set_target_properties(${name} PROPERTIES
+            CXX_COMPILER_LAUNCHER "${PROJECT_SOURCE_DIR}/cmake/fresh-pch;${CMAKE_CXX_COMPILER_LAUNCHER}")
+    endif()
+endfunction()
+
 function(add_precompiled_header name)
     file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/${name}.cpp CONTENT "")
     add_library(${name} OBJECT ${PROJECT_BINARY_DIR}/${name}.cpp)
     target_precompile_headers(${name} PRIVATE ${ARGN})
+    compile_headers_afresh(${name})
 endfunction()
 
 add_precompiled_header(common-pch ${COMMON_HEADERS})

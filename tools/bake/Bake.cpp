@@ -94,7 +94,7 @@ void CheckAll(Bakery& bakery) {
 
 std::vector<std::string> Bake(const BakeOptions& options) {
     game::RegisterAllTypes();
-    Bakery bakery(options.content, options.cache);
+    Bakery bakery(options.content, options.cache, options.threads);
     if (!bakery.Attempt([&] { BakeSettings(bakery); }))
         return bakery.Errors();
     for (const auto step : kSteps)

@@ -11,6 +11,8 @@ struct BakeOptions {
     std::filesystem::path assets;
     /// Where slow results are kept between bakes; none when empty.
     std::filesystem::path cache;
+    /// How many threads bake at once.
+    unsigned threads = 1;
 };
 
 /// Turns the content into assets and returns the mistakes found, each as "file:line: message".

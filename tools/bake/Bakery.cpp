@@ -55,7 +55,8 @@ Value ContentFile::ReadYaml() const {
     return ParseYaml(ReadText(), path.string());
 }
 
-Bakery::Bakery(fs::path content, fs::path cache) : m_content(std::move(content)), m_cache(std::move(cache)) {}
+Bakery::Bakery(fs::path content, fs::path cache, unsigned threads)
+    : m_content(std::move(content)), m_cache(std::move(cache)), m_threads(std::max(threads, 1u)) {}
 
 std::vector<ContentFile> Bakery::List(std::string_view folder, std::string_view extension) const {
     std::vector<ContentFile> files;
@@ -86,7 +87,7 @@ void Bakery::InParallel(size_t count, const std::function<void(size_t)>& work) {
             Attempt([&] { work(index); });
     };
     std::vector<std::jthread> workers;
-    while (workers.size() + 1 < std::min<size_t>(count, std::thread::hardware_concurrency()))
+    while (workers.size() + 1 < std::min<size_t>(count, m_threads))
         workers.emplace_back(drain);
     drain();
 }

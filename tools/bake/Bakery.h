@@ -27,7 +27,8 @@ struct ContentFile {
 /// in the content by throwing a `ContentError`. Output may be added from several threads.
 class Bakery {
 public:
-    Bakery(std::filesystem::path content, std::filesystem::path cache);
+    /// `threads` is how many of them `InParallel` works on at once, the caller's own among them.
+    Bakery(std::filesystem::path content, std::filesystem::path cache, unsigned threads = 1);
 
     /// The files in and below a folder of the content with that extension (or any, when empty), sorted.
     std::vector<ContentFile> List(std::string_view folder, std::string_view extension) const;
@@ -35,7 +36,7 @@ public:
 
     /// Runs `work`; a `ContentError` is recorded and the bake goes on, so that one run shows many mistakes.
     bool Attempt(const std::function<void()>& work);
-    /// Attempts `work(0)` to `work(count - 1)` on all cores.
+    /// Attempts `work(0)` to `work(count - 1)` on the bakery's threads.
     void InParallel(size_t count, const std::function<void(size_t)>& work);
     const std::vector<std::string>& Errors() const { return m_errors; }
 
@@ -77,6 +78,7 @@ private:
 
     std::filesystem::path m_content;
     std::filesystem::path m_cache;
+    unsigned m_threads;
     mutable std::recursive_mutex m_mutex;
     std::map<std::string, std::string> m_files;
     std::map<std::string, AssetFile> m_assets;

@@ -29,14 +29,6 @@ double Rounded(double value) {
     return std::round(value * 1000) / 1000;
 }
 
-double Percentile(std::vector<double> samples, double share) {
-    if (samples.empty())
-        return 0;
-    const auto nth = samples.begin() + static_cast<ptrdiff_t>(share * static_cast<double>(samples.size() - 1));
-    std::ranges::nth_element(samples, nth);
-    return Rounded(*nth);
-}
-
 double ResidentMegabytes() {
     double totalPages = 0;
     double residentPages = 0;
@@ -121,8 +113,8 @@ void Playtest::Step(double seconds) {
     }
     const auto start = Clock::now();
     Engine::RunFrame(seconds);
-    m_frameMilliseconds.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
-    m_physicsMilliseconds.push_back(Engine::LastPhysicsMilliseconds());
+    m_frameMilliseconds.Add(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    m_physicsMilliseconds.Add(Engine::LastPhysicsMilliseconds());
     if (Application::IsQuitRequested())
         Quit();
 }
@@ -142,12 +134,12 @@ bool Playtest::WaitUntil(const std::function<bool()>& condition, double seconds)
 }
 
 Value Playtest::TakeStats() {
-    const std::vector<double> frames = std::exchange(m_frameMilliseconds, {});
-    return Value::Map({{"frames", frames.size()},
-                       {"frame_ms_p50", Percentile(frames, 0.5)},
-                       {"frame_ms_p99", Percentile(frames, 0.99)},
-                       {"frame_ms_max", Percentile(frames, 1)},
-                       {"physics_ms_p50", Percentile(std::exchange(m_physicsMilliseconds, {}), 0.5)},
+    const FrameTimes frames = std::exchange(m_frameMilliseconds, {});
+    return Value::Map({{"frames", frames.Count()},
+                       {"frame_ms_p50", Rounded(frames.Percentile(0.5))},
+                       {"frame_ms_p99", Rounded(frames.Percentile(0.99))},
+                       {"frame_ms_max", Rounded(frames.Max())},
+                       {"physics_ms_p50", Rounded(std::exchange(m_physicsMilliseconds, {}).Percentile(0.5))},
                        {"rss_mb", ResidentMegabytes()},
                        {"objects", Object::LiveCount()}});
 }

@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/core/Files.h"
 #include "engine/core/Value.h"
+#include "playtest/FrameTimes.h"
 
 #include <chrono>
 #include <functional>
@@ -85,8 +86,9 @@ private:
     Options m_options;
     std::optional<Files::TemporaryFolder> m_temporaryData;
     std::map<std::string, Entry, std::less<>> m_commands;
-    std::vector<double> m_frameMilliseconds;
-    std::vector<double> m_physicsMilliseconds;
+    /// Since the last `stats`, which may be hours of play.
+    FrameTimes m_frameMilliseconds;
+    FrameTimes m_physicsMilliseconds;
     std::chrono::steady_clock::time_point m_nextFrame;
     bool m_quit = false;
 };
