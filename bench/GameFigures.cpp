@@ -271,7 +271,8 @@ Value Marathon() {
 Value Campaign(const std::string& player, uint64_t seed) {
     playtest::Playtest game({.engine{.seed = seed}});
     const Value campaign = game.Execute("bot campaign " + player);
-    Require(campaign["ok"].AsBool(), "the campaign is not won: " + campaign["error"].AsText());
+    if (!campaign["ok"].AsBool())
+        throw std::runtime_error("the campaign is not won: " + campaign["error"].AsText());
     std::vector<int> levels;
     std::map<int, int> runs;
     int upgraded = 0;

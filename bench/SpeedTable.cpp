@@ -145,9 +145,9 @@ void AddCampaignRows(Table& table) {
                                 std::views::transform([&](const Medians& one) { return one.at(field); }));
     };
     const auto runs = [&](bool novice) {
-        std::string text = "runs a level:";
+        std::string text = "runs a level, seed";
         for (size_t one = 0; one < kCampaignSeeds.size(); ++one)
-            text += fmt::format(" {} {}", kCampaignSeeds[one], RunsByLevel(played(novice)[one]));
+            text += fmt::format("{} {}: {}", one > 0 ? "," : "", kCampaignSeeds[one], RunsByLevel(played(novice)[one]));
         return text;
     };
     const std::string seeds =
