@@ -4,13 +4,24 @@
 #include "data/Members.h"
 
 namespace game {
+namespace {
+
+template <class Table>
+LanguageTable LanguageTableOf(std::string_view lookup) {
+    LanguageTable table{lookup, {}};
+    for (const auto& [key, row] : Lookup<Table>::Para().Entries())
+        table.entries.push_back({key, row ? &*row : nullptr});
+    return table;
+}
+
+} // namespace
 
 void DataInit::Init() {
     GetLanguageTables();
 }
 
 std::vector<LanguageTable> DataInit::GetLanguageTables() {
-#define LANGUAGE_TABLE(TABLE) {"DICT_" #TABLE, DICT_##TABLE::Para()},
+#define LANGUAGE_TABLE(TABLE) LanguageTableOf<TABLE>("DICT_" #TABLE),
     return {LANGUAGE_TABLES(LANGUAGE_TABLE)};
 #undef LANGUAGE_TABLE
 }

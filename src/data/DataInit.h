@@ -1,8 +1,8 @@
 #pragma once
 
-#include "data/RowMap.h"
 #include "data/tables/TextRows.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,9 +10,16 @@
 
 namespace game {
 
+/// An entry of a language table's row map: its key, and its row or null.
+struct LanguageEntry {
+    int32_t Key = 0;
+    const LanguageRow* Value = nullptr;
+};
+
+/// One language table, whichever of the ten: their rows are of ten types with one body.
 struct LanguageTable {
-    std::string_view name; ///< Of its lookup: "DICT_Z_LANGUAGE_LEVEL_NAME".
-    const RowMap<LanguageRow>& rows;
+    std::string_view name;              ///< Of its lookup: "DICT_Z_LANGUAGE_LEVEL_NAME".
+    std::vector<LanguageEntry> entries; ///< Of its row map, in file order. The rows live as long as the lookup.
 };
 
 /// The language tables, as the start-up and the translation service need them.

@@ -12,8 +12,10 @@ namespace game {
 template <class T>
 concept DescribedRecord = boost::describe::has_describe_members<std::remove_const_t<T>>::value;
 
+/// Those of its listed bases first.
 template <DescribedRecord Record>
-using MembersOf = boost::describe::describe_members<std::remove_const_t<Record>, boost::describe::mod_public>;
+using MembersOf = boost::describe::describe_members<std::remove_const_t<Record>,
+                                                    boost::describe::mod_public | boost::describe::mod_inherited>;
 
 /// Calls `visit(name, member)` for every listed member of the record, in list order.
 template <DescribedRecord Record, class Visitor>

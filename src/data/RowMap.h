@@ -70,6 +70,7 @@ public:
     bool Add(Entry entry) {
         if (!m_index.Add(entry.Key, m_entries.size()))
             return false;
+        m_rowCount += entry.Value.has_value();
         m_entries.push_back(std::move(entry));
         return true;
     }
@@ -99,7 +100,9 @@ public:
 
     /// True also for a key without a row.
     bool Contains(int32_t id) const { return m_index.Find(id).has_value(); }
-    size_t Count() const { return m_entries.size(); }
+    /// The rows, as many as iterating yields: a key without a row is no row.
+    size_t Count() const { return m_rowCount; }
+    /// Every entry in file order, also those without a row.
     const std::vector<Entry>& Entries() const { return m_entries; }
 
     Iterator begin() const { return {m_entries.data(), m_entries.data() + m_entries.size()}; }
@@ -108,6 +111,7 @@ public:
 private:
     std::vector<Entry> m_entries;
     RowIndex m_index;
+    size_t m_rowCount = 0;
 };
 
 } // namespace game

@@ -66,6 +66,13 @@
 
 namespace game {
 
+// One body, ten names: each language table reads and writes a row and an entry of its own type.
+#define DECLARE_LANGUAGE_ROW(TABLE)                                                                                    \
+    struct TABLE##_DATA : LanguageRow {};                                                                              \
+    BOOST_DESCRIBE_STRUCT(TABLE##_DATA, (LanguageRow), ())
+LANGUAGE_TABLES(DECLARE_LANGUAGE_ROW)
+#undef DECLARE_LANGUAGE_ROW
+
 #define DECLARE_FILE_RECORD(TABLE)                                                                                     \
     struct TABLE {                                                                                                     \
         using Row = TABLE##_DATA;                                                                                      \

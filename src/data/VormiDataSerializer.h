@@ -12,7 +12,7 @@ namespace game {
 /// and reads and writes them for callers that do not want the codec's templates.
 ///
 /// Keys never reach a file or a peer. They count the file, row and message types in the order of their names, and
-/// then the entry types. The language tables share their row and entry types, which go by the first table's keys.
+/// then the entry types.
 class VormiDataSerializer {
 public:
     /// -1 for a type that the model does not know.

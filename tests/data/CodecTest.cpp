@@ -2,10 +2,12 @@
 #include "Bytes.h"
 #include "data/Tables.h"
 #include "data/VormiDataSerializer.h"
+#include "net/messages/Unrouted.h"
 
 #include <gmock/gmock.h>
 
 #include <random>
+#include <set>
 
 namespace game {
 namespace {
@@ -119,7 +121,8 @@ TEST(TableFile, KeepsEntriesInOrderUnderTheirKeys) {
                                         " 10 01"                            // No entry.
                                         " 0A 02 08 0A"                      // Key 10, no row.
                                         " 0A 08 12 02 38 01 12 02 38 02")); // No key, a row in two parts.
-    EXPECT_EQ(file.Para.Count(), 3u);
+    EXPECT_EQ(file.Para.Entries().size(), 3u);
+    EXPECT_EQ(file.Para.Count(), 2u) << "the key without a row counts no row";
     EXPECT_EQ(file.Para[30].ID, 7);
     EXPECT_TRUE(file.Para.Contains(10));
     EXPECT_EQ(file.Para.Find(10), nullptr);
@@ -133,17 +136,74 @@ TEST(TableFile, KeepsEntriesInOrderUnderTheirKeys) {
     EXPECT_THAT(ReadTable("").Para.Entries(), IsEmpty());
 }
 
+/// The keys of a table's file, row and entry types.
+struct TableKeys {
+    std::string_view name;
+    std::pair<std::type_index, int> file, row, entry;
+
+    template <class Table>
+    static TableKeys Of(int file, int row, int entry) {
+        using Row = typename Table::Row;
+        return {Table::kName, {typeid(Table), file}, {typeid(Row), row}, {typeid(TableEntry<Row>), entry}};
+    }
+};
+
 TEST(TypeModel, KeysFollowTheNames) {
+    const TableKeys tables[] = {
+        TableKeys::Of<ACHIEVEMENT>(0, 1, 146),
+        TableKeys::Of<ACHIEVEMENT_TYPE>(2, 3, 147),
+        TableKeys::Of<BIG_STOLEN_GOODS>(4, 5, 148),
+        TableKeys::Of<BOSS>(6, 7, 149),
+        TableKeys::Of<CAR>(8, 9, 150),
+        TableKeys::Of<COMMON_LABEL>(10, 11, 151),
+        TableKeys::Of<CONSTANT>(12, 15, 152),
+        TableKeys::Of<CONSTANT_ASSETBUNDLE>(13, 14, 153),
+        TableKeys::Of<CONSTANT_ICON>(16, 17, 154),
+        TableKeys::Of<CONSTANT_TEXT>(18, 19, 155),
+        TableKeys::Of<GAME_SYSTEM_INFO>(90, 91, 156),
+        TableKeys::Of<ITEMS>(92, 93, 157),
+        TableKeys::Of<ITEMS_TYPE>(94, 95, 158),
+        TableKeys::Of<LEVEL>(96, 97, 159),
+        TableKeys::Of<LEVEL_TAB_GOLD>(98, 99, 160),
+        TableKeys::Of<LEVEL_TAB_ROBBER_COUNT>(100, 101, 161),
+        TableKeys::Of<LEVEL_TAB_TRANSPORT_SPEED>(102, 103, 162),
+        TableKeys::Of<PAY>(104, 105, 163),
+        TableKeys::Of<PAY_STANDALONE>(106, 107, 164),
+        TableKeys::Of<ROBBER>(108, 109, 165),
+        TableKeys::Of<SHOP>(110, 111, 166),
+        TableKeys::Of<SHOP_DIAMOND>(112, 113, 167),
+        TableKeys::Of<SHOP_MONEY>(114, 115, 168),
+        TableKeys::Of<SHOP_TYPE>(116, 117, 169),
+        TableKeys::Of<SIGN_ACTIVITY>(118, 119, 170),
+        TableKeys::Of<SKILL>(120, 121, 171),
+        TableKeys::Of<STOLEN_GOODS>(122, 123, 172),
+        TableKeys::Of<TEXT_CONST>(124, 125, 173),
+        TableKeys::Of<Z_LANGUAGE_BOSS_DESCRIPTION>(126, 127, 174),
+        TableKeys::Of<Z_LANGUAGE_CONSTANT_TEXT_VALUE3>(128, 129, 175),
+        TableKeys::Of<Z_LANGUAGE_ITEMS_NAME>(130, 131, 176),
+        TableKeys::Of<Z_LANGUAGE_LEVEL_NAME>(132, 133, 177),
+        TableKeys::Of<Z_LANGUAGE_LEVEL_NEXT_LEVEL_TX>(134, 135, 178),
+        TableKeys::Of<Z_LANGUAGE_SHOP_DIAMOND_DESCRIPTION>(136, 137, 179),
+        TableKeys::Of<Z_LANGUAGE_SHOP_DIAMOND_NAME>(138, 139, 180),
+        TableKeys::Of<Z_LANGUAGE_SHOP_MONEY_DESCRIPTION>(140, 141, 181),
+        TableKeys::Of<Z_LANGUAGE_SHOP_MONEY_NAME>(142, 143, 182),
+        TableKeys::Of<Z_LANGUAGE_TEXT_CONST_NAME>(144, 145, 183),
+    };
     const VormiDataSerializer model;
-    const std::pair<std::type_index, int> keys[] = {{typeid(CONSTANT), 12},
-                                                    {typeid(CONSTANT_DATA), 15},
-                                                    {typeid(GAME_SYSTEM_INFO), 90},
-                                                    {typeid(Z_LANGUAGE_TEXT_CONST_NAME), 144},
-                                                    {typeid(SHOP_DATA), 111},
-                                                    {typeid(TableEntry<CONSTANT_DATA>), 152},
-                                                    {typeid(Pet), -1}};
-    for (const auto& [type, key] : keys)
-        EXPECT_EQ(model.GetKeyImpl(type), key) << type.name();
+    std::set<int> keys;
+    for (const TableKeys& table : tables) {
+        for (const auto& [type, key] : {table.file, table.row, table.entry}) {
+            EXPECT_EQ(model.GetKeyImpl(type), key) << table.name;
+            wire::Reader reader("");
+            EXPECT_EQ(std::type_index(model.Deserialize(key, {}, reader).type()), type) << table.name << " " << key;
+            keys.insert(key);
+        }
+    }
+    EXPECT_EQ(keys.size(), 3 * std::size(tables));
+    EXPECT_EQ(model.GetKeyImpl(typeid(csproto::CSBattleActor)), 20);
+    EXPECT_EQ(model.GetKeyImpl(typeid(csproto::CSSkill)), 88);
+    EXPECT_EQ(model.GetKeyImpl(typeid(csproto::SubType)), 89);
+    EXPECT_EQ(model.GetKeyImpl(typeid(Pet)), -1);
 }
 
 TEST(TypeModel, IgnoresUnknownKeysAndRefusesSubtypes) {

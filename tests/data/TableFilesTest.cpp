@@ -81,14 +81,21 @@ TEST_F(TableFiles, ATableThatFailsIsEmptyAndLoggedOnce) {
 
 TEST_F(TableFiles, LanguageTablesLoadPastABrokenOne) {
     Install({{"Z_LANGUAGE_BOSS_DESCRIPTION", Hex("0A 7F")},
-             {"Z_LANGUAGE_TEXT_CONST_NAME", Hex("0A 0A 08 09 12 06 12 01 41 22 01 42")}});
+             {"Z_LANGUAGE_TEXT_CONST_NAME", Hex("0A 0A 08 09 12 06 12 01 41 22 01 42  0A 02 08 0A")}});
     DataInit::Init();
     const std::vector<LanguageTable> tables = DataInit::GetLanguageTables();
     ASSERT_EQ(tables.size(), 10u);
     EXPECT_TRUE(std::ranges::is_sorted(tables, {}, &LanguageTable::name));
+    EXPECT_TRUE(tables.front().entries.empty());
     EXPECT_EQ(tables.back().name, "DICT_Z_LANGUAGE_TEXT_CONST_NAME");
 
-    const LanguageRow& row = tables.back().rows[9];
+    const std::vector<LanguageEntry>& entries = tables.back().entries;
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[1].Key, 10);
+    EXPECT_EQ(entries[1].Value, nullptr) << "a key without a row";
+    ASSERT_EQ(entries[0].Key, 9);
+    const LanguageRow& row = *entries[0].Value;
+    EXPECT_EQ(&row, &DICT_Z_LANGUAGE_TEXT_CONST_NAME::Para()[9]);
     EXPECT_EQ(DataInit::GetLanguageColumn(row, "SIMPLIFIED_CHINESE"), "B");
     for (const char* none : {"ENGLISH", "JAPANESE", "ID"})
         EXPECT_EQ(DataInit::GetLanguageColumn(row, none), std::nullopt) << none;

@@ -20,7 +20,7 @@ template <class Table>
 void WriteTable(const std::filesystem::path& assets, const std::vector<LanguageRow>& rows) {
     Table table;
     for (const LanguageRow& row : rows)
-        table.Para.Add({row.ID, row});
+        table.Para.Add({row.ID, typename Table::Row{row}});
     const VormiDataSerializer model;
     wire::Writer writer;
     model.Serialize(model.GetKeyImpl(typeid(Table)), table, writer);

@@ -30,8 +30,8 @@ struct TEXT_CONST_DATA {
 };
 BOOST_DESCRIBE_STRUCT(TEXT_CONST_DATA, (), (ID, NAME, COMMENT))
 
-/// The translations of one text: the row of all ten language tables.
-/// An empty column falls back to English, and "null" shows nothing.
+/// The translations of one text: the body of the rows of all ten language tables, each of which has its own row
+/// type derived from it (Tables.h). An empty column falls back to English, and "null" shows nothing.
 struct LanguageRow {
     int32_t ID = 0;
     wire::Text NAME; ///< The source text, exactly as a label is given it.
@@ -41,16 +41,5 @@ struct LanguageRow {
     wire::Text ENGLISH;
 };
 BOOST_DESCRIBE_STRUCT(LanguageRow, (), (ID, NAME, DESCRIPTION, SIMPLIFIED_CHINESE, TRADITIONAL_CHINESE, ENGLISH))
-
-using Z_LANGUAGE_BOSS_DESCRIPTION_DATA = LanguageRow;
-using Z_LANGUAGE_CONSTANT_TEXT_VALUE3_DATA = LanguageRow;
-using Z_LANGUAGE_ITEMS_NAME_DATA = LanguageRow;
-using Z_LANGUAGE_LEVEL_NAME_DATA = LanguageRow;
-using Z_LANGUAGE_LEVEL_NEXT_LEVEL_TX_DATA = LanguageRow;
-using Z_LANGUAGE_SHOP_DIAMOND_DESCRIPTION_DATA = LanguageRow;
-using Z_LANGUAGE_SHOP_DIAMOND_NAME_DATA = LanguageRow;
-using Z_LANGUAGE_SHOP_MONEY_DESCRIPTION_DATA = LanguageRow;
-using Z_LANGUAGE_SHOP_MONEY_NAME_DATA = LanguageRow;
-using Z_LANGUAGE_TEXT_CONST_NAME_DATA = LanguageRow;
 
 } // namespace game

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -34,12 +35,40 @@ double RoundToThreeDigits(double magnitude) {
     return std::isfinite(rounded) ? rounded : magnitude;
 }
 
+/// As the pattern "0.##" writes a number that is not negative: its 15 significant digits, rounded half up to two
+/// decimals, with no trailing zeros. The digits past the fifteenth read as zeros, however large the number.
 std::string UpToTwoDecimals(double value) {
-    std::string text = fmt::format("{:.2f}", value);
-    text.erase(text.find_last_not_of('0') + 1);
-    if (text.ends_with('.'))
-        text.pop_back();
-    return text;
+    constexpr int kSignificant = 15;
+    constexpr int kDecimals = 2;
+    const std::string scientific = fmt::format("{:.{}e}", value, kSignificant - 1);
+    std::string digits = scientific.substr(0, 1) + scientific.substr(2, kSignificant - 1);
+    int exponent = std::stoi(scientific.substr(scientific.find('e') + 1));
+    if (exponent < 0) {
+        digits.insert(0, static_cast<size_t>(-exponent), '0');
+        exponent = 0;
+    }
+    // Now the first exponent + 1 digits stand before the point.
+    if (const size_t kept = static_cast<size_t>(exponent + 1 + kDecimals); digits.size() > kept) {
+        const bool up = digits[kept] >= '5';
+        digits.resize(kept);
+        for (size_t i = kept; up && i-- > 0;) {
+            if (digits[i] != '9') {
+                ++digits[i];
+                break;
+            }
+            digits[i] = '0';
+            if (i == 0) {
+                digits.insert(0, 1, '1');
+                ++exponent;
+            }
+        }
+    }
+    digits.resize(std::max(digits.size(), static_cast<size_t>(exponent + 1)), '0');
+    std::string whole = digits.substr(0, static_cast<size_t>(exponent + 1));
+    std::string fraction = digits.substr(static_cast<size_t>(exponent + 1));
+    whole.erase(0, std::min(whole.find_first_not_of('0'), whole.size() - 1));
+    fraction.erase(fraction.find_last_not_of('0') + 1);
+    return fraction.empty() ? whole : whole + "." + fraction;
 }
 
 std::string Minify(double magnitude) {

@@ -1,9 +1,11 @@
 #include "ui/text/VormiTextLocalization.h"
 
-#include "data/Lookups.h"
+#include "data/DataInit.h"
 #include "engine/host/Host.h"
 #include "foundation/logging/Debugger.h"
 #include "ui/text/VormiTextManager.h"
+
+#include <boost/describe/enum_to_string.hpp>
 
 #include <unordered_map>
 
@@ -42,9 +44,9 @@ Translations& State() {
 }
 
 /// Adds a table's rows, and the source texts that were known already to `repeated`.
-void Merge(const RowMap<LanguageRow>& table, std::string& repeated) {
+void Merge(const LanguageTable& table, std::string& repeated) {
     Translations& state = State();
-    for (const auto& [id, row] : table.Entries()) {
+    for (const auto& [id, row] : table.entries) {
         if (!row)
             Debugger::LogError("获取 {0}.Para.Value失败:", id);
         if (!row || row->NAME.empty())
@@ -87,18 +89,17 @@ void VormiTextLocalization::LoadFile() {
     State().translation.clear();
     State().sources.clear();
     std::string repeated = "翻译内容重复:\n";
-#define MERGE_TABLE(TABLE) Merge(DICT_##TABLE::Para(), repeated);
-    LANGUAGE_TABLES(MERGE_TABLE)
-#undef MERGE_TABLE
+    for (const LanguageTable& table : DataInit::GetLanguageTables())
+        Merge(table, repeated);
     Debugger::LogWarning(repeated);
 }
 
 std::string VormiTextLocalization::LoadTranslate(const LanguageRow& dataValue, LANGUAGE language) {
-    if (language == LANGUAGE::SIMPLIFIED_CHINESE && !dataValue.SIMPLIFIED_CHINESE.empty())
-        return dataValue.SIMPLIFIED_CHINESE;
-    if (language == LANGUAGE::TRADITIONAL_CHINESE && !dataValue.TRADITIONAL_CHINESE.empty())
-        return dataValue.TRADITIONAL_CHINESE;
-    return dataValue.ENGLISH;
+    std::optional<std::string> text =
+        DataInit::GetLanguageColumn(dataValue, boost::describe::enum_to_string(language, ""));
+    if (language != LANGUAGE::ENGLISH && text.value_or("").empty())
+        return LoadTranslate(dataValue, LANGUAGE::ENGLISH);
+    return std::move(text).value_or("");
 }
 
 std::string VormiTextLocalization::GetTranslageText(std::string_view originText) {

@@ -36,7 +36,8 @@ void ReadColumn(const Cells& cells, std::string_view column, Member& member, Sou
 
 template <class Table>
 int32_t AddRow(std::any& file, const Cells& cells, int32_t position, SourcePlace place) {
-    typename Table::Row row{.ID = position};
+    typename Table::Row row;
+    row.ID = position;
     game::ForEachMember(row, [&](std::string_view column, auto& member) { ReadColumn(cells, column, member, place); });
     if (!std::any_cast<Table&>(file).Para.Add({row.ID, row}))
         FailAt(place, "ID", std::to_string(row.ID) + " is the id of an earlier row");
