@@ -1,11 +1,19 @@
 #include "app/Game.h"
 #include "engine/assets/Inventory.h"
+#include "engine/assets/Resources.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Log.h"
+#include "engine/render/Sprite.h"
 #include "engine/window/Window.h"
 
 #include <CLI/CLI.hpp>
 #include <iostream>
+
+namespace {
+
+constexpr std::string_view kWindowIcon = "icons/window#icon";
+
+} // namespace
 
 int main(int argc, char** argv) {
     engine::EngineOptions options{.assets = engine::Engine::DefaultAssetsFolder()};
@@ -21,6 +29,8 @@ int main(int argc, char** argv) {
         engine::Window window("Tovalund");
         const engine::AudioDevice audio;
         game::StartGame(options);
+        if (const engine::Ref<engine::Sprite> icon = engine::Resources::Load<engine::Sprite>(kWindowIcon))
+            window.SetIcon(icon->Pixels());
         window.Run();
         engine::Engine::Quit();
     } catch (const std::exception& error) {

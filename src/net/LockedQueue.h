@@ -16,6 +16,12 @@ public:
         m_items.push_back(std::move(item));
     }
 
+    /// Puts back an item that was taken, ahead of the others.
+    void PutBack(T item) {
+        const std::lock_guard lock(m_mutex);
+        m_items.push_front(std::move(item));
+    }
+
     std::optional<T> TakeFirst() {
         const std::lock_guard lock(m_mutex);
         if (m_items.empty())

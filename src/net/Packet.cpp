@@ -9,13 +9,15 @@
 namespace game {
 namespace {
 
-std::string CauseOf(const std::exception& error) {
+std::optional<std::string> CauseOf(const std::exception& error) {
     try {
         std::rethrow_if_nested(error);
     } catch (const std::exception& cause) {
         return cause.what();
+    } catch (...) {
+        return "an error of an unknown type";
     }
-    return {};
+    return std::nullopt;
 }
 
 } // namespace
@@ -69,8 +71,10 @@ std::optional<CSMsgResponse> PacketCodec::DecodePacket(std::string_view bytes) c
 }
 
 void LogNetError(std::string_view prefix, const std::exception& error) {
-    for (const std::string& detail : {std::string(error.what()), TypeName(typeid(error)), CauseOf(error)})
-        Debugger::LogError("{0}{1}", prefix, detail);
+    Debugger::LogError("{0}{1}", prefix, error.what());
+    Debugger::LogError("{0}{1}", prefix, TypeName(typeid(error)));
+    if (const std::optional<std::string> cause = CauseOf(error))
+        Debugger::LogError("{0}{1}", prefix, *cause);
 }
 
 } // namespace game

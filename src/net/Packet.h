@@ -51,8 +51,8 @@ private:
     std::string m_key;
 };
 
-/// Three error lines that start with `prefix`: the error's message, its type and the message of its cause. An
-/// exception carries no stack trace, so its type stands in for one.
+/// Error lines that start with `prefix`: the error's message, its type and, when it has one, the message of its cause.
+/// An exception carries no stack trace, so its type stands in for one.
 void LogNetError(std::string_view prefix, const std::exception& error);
 
 } // namespace game

@@ -89,6 +89,57 @@ TEST_F(LevelBakerTest, RefusesRoutesThatCannotBeDriven) {
     }
 }
 
+TEST_F(LevelBakerTest, KeepsPeopleOutOfDeepWater) {
+    // The sea is deep from 6 past the shore, give or take a wave; the dock is deep inside its rim. A pier, laid later,
+    // lies over either.
+    const std::pair<const char*, const char*> cases[] = {
+        {"{id: 5, loot: crab, at: [20, 19]}", "yaml:6: a carrier slot of crab 5 is in deep water"},
+        {"{id: 5, loot: crab, at: [20, 12.5]}", "yaml:6: a carrier slot of crab 5 is in deep water"},
+        {"{officer: [[10, 9], [30, 19]]}", "yaml:6: a path point is in deep water"},
+        {"{officer: [[14, 11], [26, 11]]}", "yaml:6: a path wades through deep water"},
+        {"{id: 5, loot: crab, at: [10, 12.5]}", nullptr},
+        {"{ground: pier, at: [20, 19], size: [5, 5]}\n  - {id: 5, loot: crab, at: [20, 19]}", nullptr},
+        {"{ground: pier, at: [20, 11], size: [10, 1.5]}\n  - {officer: [[14, 11], [26, 11]]}", nullptr},
+    };
+    for (const auto& [entry, complaint] : cases) {
+        SCOPED_TRACE(entry);
+        const std::string errors = Bake(fmt::format(R"(theme: beach
+route: [Line: 40]
+shore: 9
+things:
+  - {{ground: dock, at: [20, 12], size: [8, 3]}}
+  - {}
+  - {{id: 1, loot: dustbin, at: [10, 5]}}
+)",
+                                                    entry));
+        if (complaint)
+            EXPECT_THAT(errors, testing::HasSubstr(complaint));
+        else
+            EXPECT_THAT(errors, IsEmpty());
+    }
+}
+
+TEST_F(LevelBakerTest, RefusesLootThatIsNeverSeenWholeBesideTheHud) {
+    // A phone box far out at the start is past the left edge of a 3:4 screen; one beside the car at the start is under
+    // the crew's panel; one on the near pavement past the end, at the right edge.
+    const std::pair<const char*, const char*> cases[] = {
+        {"[3, 24]", "phoneBox 5 never shows whole on a 3:4 screen"},
+        {"[1, 12]", "phoneBox 5 never shows whole on a 9:16 screen"},
+        {"[40, -6]", "phoneBox 5 never shows whole on a 9:16 screen"},
+        {"[20, 14]", nullptr},
+        {"[28, -6]", nullptr},
+    };
+    for (const auto& [at, complaint] : cases) {
+        SCOPED_TRACE(at);
+        const std::string errors =
+            Bake(fmt::format("theme: suburb\nroute: [Line: 30]\nthings: [{{id: 5, loot: phoneBox, at: {}}}]", at));
+        if (complaint)
+            EXPECT_THAT(errors, testing::HasSubstr(fmt::format("yaml:3: {}", complaint)));
+        else
+            EXPECT_THAT(errors, IsEmpty());
+    }
+}
+
 TEST_F(LevelBakerTest, RefusesASceneWithoutAController) {
     ASSERT_THAT(Bake("{theme: town, route: [Line: 30], things: [{id: 1, loot: bench, at: [9, 9]}]}"), IsEmpty());
     const std::function<void(Value&, const char*)> strip = [&](Value& objects, const char* component) {

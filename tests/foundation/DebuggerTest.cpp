@@ -1,6 +1,7 @@
 #include "foundation/logging/Debugger.h"
 
 #include "foundation/logging/CmdLogger.h"
+#include "foundation/logging/FileLogger.h"
 #include "support/EngineTest.h"
 
 #include <fstream>
@@ -53,6 +54,37 @@ TEST_F(DebuggerTest, FollowsAllButPlainMessagesWithTheirStack) {
     EXPECT_TRUE(ConsoleMgr::IsOpen());
     EXPECT_THAT(LogFile(), EndsWith("plain\njava failed\nworker\nJava failed\nown\n"));
     EXPECT_THAT(stacks, testing::ElementsAre("unseen", "worker", "own"));
+}
+
+TEST_F(DebuggerTest, WritesARepeatedErrorOnceWithItsStackAndThenCountsItAtEachPowerOfTwo) {
+    for (int i = 0; i < 1000; ++i) {
+        Debugger::LogCallBack(Format("[12:{0:d2}:{1:d2}.000]: broken", i / 60, i % 60), "where", ELogType::Error);
+        Debugger::LogCallBack("elsewhere", "there", ELogType::Warning);
+    }
+    Debugger::LogCallBack("broken", "where else", ELogType::Error);
+
+    const std::string file = LogFile();
+    EXPECT_EQ(std::ranges::count(file, '\n'), 2 * (2 + 9) + 2);
+    EXPECT_THAT(file,
+                HasSubstr("]: broken\nwhere\nelsewhere\nthere\n[12:00:01.000]: broken (the same, 2 times so far)\n"));
+    EXPECT_THAT(file, HasSubstr("]: broken (the same, 512 times so far)\nelsewhere (the same, 512 times so far)\n"));
+    EXPECT_THAT(file, EndsWith("\nbroken\nwhere else\n"));
+    EXPECT_THAT(History(),
+                EndsWith("\n[12:16:38.000]: broken\nelsewhere\n[12:16:39.000]: broken\nelsewhere\nbroken\n"));
+}
+
+TEST_F(DebuggerTest, KeepsTheBeginningOfALogThatOutgrowsItsBoundAndSaysHowMuchWasLeftOut) {
+    const std::string line(1000, 'x');
+    constexpr int kLines = 10'000;
+    for (int i = 0; i < kLines; ++i)
+        Debugger::LogCallBack(Format("{0:d5} {1}", i, line), "", ELogType::Log);
+
+    const std::string file = LogFile();
+    EXPECT_LE(file.size(), FileLogger::kLimit + 100);
+    const size_t kept = FileLogger::kLimit / (line.size() + 7);
+    EXPECT_THAT(file, HasSubstr(Format("\n{0:d5} x", kept - 1)));
+    EXPECT_THAT(file, EndsWith(Format("x\nDebug.log is full: {0} more lines ({1} bytes) were left out.\n",
+                                      kLines - kept, (kLines - kept) * (line.size() + 7))));
 }
 
 TEST_F(DebuggerTest, HandsWhatWaitedForTheConsoleOnWithTheNextMessage) {

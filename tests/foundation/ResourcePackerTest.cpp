@@ -1,4 +1,5 @@
 #include "bake/NrbfWriter.h"
+#include "engine/render/ParticleSystem.h"
 #include "foundation/logging/Debugger.h"
 #include "foundation/resources/AssetBundleManager.h"
 #include "foundation/resources/BinaryTree.h"
@@ -179,6 +180,23 @@ TEST_F(Packer, EffectsAreParkedOneOfAKindAndUsedAgain) {
     EXPECT_EQ(copies[2], copies[0]);
     EXPECT_EQ(Entry(kPuff).RefCount(), 1);
     EXPECT_EQ(Log::ErrorCount(), 0);
+}
+
+TEST_F(Packer, AnEffectOfNoDurationStaysInPlaceAndIsForgotten) {
+    Start();
+    GameObject::Create("Timers")->AddComponent<TimersManager>();
+    const auto endOfRun = std::make_shared<int>();
+    Ref<GameObject> copy;
+    const auto lastNoLonger = [&](const Ref<GameObject>& made) {
+        copy = made;
+        ParticleSystem& particles = *made->GetComponent<ParticleSystem>();
+        particles.Type().readField(particles, {"duration", 0});
+    };
+    Pool().CreateFxDelayDelete(kPuff, {}, {}, lastNoLonger, [endOfRun] {});
+    EXPECT_EQ(endOfRun.use_count(), 1) << "nothing keeps its release";
+    RunSeconds(0.6);
+    EXPECT_TRUE(copy);
+    EXPECT_EQ(Entry(kPuff).RefCount(), 1);
 }
 
 TEST_F(Packer, PreloadingKeepsTheAssetButNoCopyAndAnUnknownEffectMakesNothing) {

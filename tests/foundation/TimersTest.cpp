@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 #include "foundation/timers/TimersManager.h"
+#include "framework/animation/Animator_Trigger.h"
 #include "support/EngineTest.h"
 
 namespace game {
@@ -111,11 +112,42 @@ TEST_F(Timers, StandStillWhilePaused) {
 
 TEST_F(Timers, RaiseTheEventOfAnAuthoredTimer) {
     auto timer = Read<Timer>(Value::Map({{"Interval", 0.05}, {"InfiniteLoops", true}}));
-    timer.m_Event = std::make_shared<Event<>>();
-    timer.m_Event->Add(&bell, &Bell::Ring);
+    timer.m_Event.Listeners().Add(&bell, &Bell::Ring);
     TimersManager::AddTimers(owner, {timer, timer});
     RunSixteenths(3);
     EXPECT_EQ(bell.rings, 6);
+}
+
+TEST_F(Timers, CallTheMethodsThatTheirAuthoredListenersName) {
+    const Ref<GameObject> door = LoadObjects("- {name: Door, Animator_Trigger: {}}");
+    door->GetTransform().SetParent(owner->GetTransform());
+    int opened = 0;
+    door->GetComponent<Animator_Trigger>()->m_onAnim1Finish = [&] { ++opened; };
+    const auto listener = [](const char* target, const char* method) {
+        return Value::Map({{"target", target}, {"method", method}});
+    };
+    Timer timer;
+    ReadField(timer,
+              Value::Map({{"Interval", 0.05},
+                          {"LoopsCount", 2},
+                          {"Event", Value::List({listener("Door", "OnAnim1Finish"), listener("Door", "Unheard")})}}),
+              owner.Get());
+    ASSERT_EQ(timer.m_Event.Calls().size(), 2);
+    EXPECT_EQ(timer.m_Event.Calls()[0].m_target, door);
+
+    TimersManager::AddTimers(owner, {timer});
+    RunSixteenths(4);
+    EXPECT_EQ(opened, 2);
+    EXPECT_FALSE(TimersManager::IsTimerActive(timer.m_Event.Action())) << "its two cycles are done";
+
+    // A copied scene points its timers at its own objects.
+    Timer copy = timer;
+    EXPECT_EQ(copy.m_Event.Action(), timer.m_Event.Action());
+    const Ref<GameObject> copiedDoor = GameObject::Create("Door");
+    fields::Remap(copy, {{door->InstanceId(), copiedDoor.Get()}});
+    EXPECT_EQ(copy.m_Event.Calls()[0].m_target, copiedDoor);
+    EXPECT_EQ(timer.m_Event.Calls()[0].m_target, door);
+    EXPECT_FALSE(copy.m_Event.Action() == timer.m_Event.Action());
 }
 
 } // namespace

@@ -13,8 +13,21 @@ TEST(WordGroup, MasksTheShortestWordAtEachPlace) {
     };
     for (const auto& [text, masked] : cases)
         EXPECT_EQ(words.ReplaceWords(text, "*"), masked);
-    EXPECT_EQ(words.ReplaceWords("xab", "ab"), "xabab");
     EXPECT_EQ(words.ReplaceWords("xab", ""), "x");
+}
+
+// Each word is masked once, wherever it stands, and never again inside a mark: an invalid byte reads as U+FFFD in the
+// list as in the mark, and a mark that held the word once made the text double with each place of it.
+TEST(WordGroup, MasksEachWordOnceWhateverTheMarkHolds) {
+    const WordGroup words("ab\r\nbc\r\n\xFF", "");
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"xab", "ab", "xabab"},
+        {"ab ab ab", "ab", "abab abab abab"},
+        {"abc bcab", "b", "bbc bbbb"},
+        {"\xFF\xFF\xFF\xFF", "\xFE\xFE", "\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD"},
+    };
+    for (const auto& [text, mark, masked] : cases)
+        EXPECT_EQ(words.ReplaceWords(text, mark), masked) << text;
 }
 
 TEST(WordGroup, LineFeedsAloneDoNotSeparateWords) {

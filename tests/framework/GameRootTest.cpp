@@ -1,6 +1,8 @@
 #include "foundation/logging/Debugger.h"
 #include "support/GameTest.h"
 
+#include <thread>
+
 namespace game {
 namespace {
 
@@ -252,6 +254,32 @@ TEST_F(LaxSingleton, LeavesASecondAloneAndMakesANewRootObjectOnceTheFoundOneHasD
     const Beacon& made = Beacon::Instance();
     EXPECT_EQ(made.Owner().Path(), TypeName<Beacon>());
     EXPECT_EQ(&Beacon::Instance(), &made);
+}
+
+TEST(StateChangeEvent, KeepsWhatManyThreadsSubscribeAndUnsubscribeAtOnce) {
+    std::atomic<int> calls = 0;
+    struct Counter {
+        std::atomic<int>* calls;
+        void Count(EGameStateType, EGameStateType) { ++*calls; }
+    };
+    constexpr int kThreads = 4;
+    constexpr int kEach = 500;
+    std::vector<Counter> counters(kThreads * kEach, Counter{&calls});
+    GameStateChangeEvent event;
+    {
+        std::vector<std::jthread> threads;
+        for (int first = 0; first < kThreads * kEach; first += kEach) {
+            threads.emplace_back([&, first] {
+                for (int i = first; i < first + kEach; ++i) {
+                    event.Add(&counters[i], &Counter::Count);
+                    if (i % 2 == 1)
+                        event.Remove(&counters[i], &Counter::Count);
+                }
+            });
+        }
+    }
+    event.RaiseOrThrow(MainHome, Root);
+    EXPECT_EQ(calls, kThreads * kEach / 2);
 }
 
 } // namespace

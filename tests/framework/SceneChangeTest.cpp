@@ -62,6 +62,24 @@ TEST_F(SceneChange, FillsItsBarAndSwallowsTouchesUntilItFadesAway) {
     EXPECT_FALSE(bar);
 }
 
+TEST_F(SceneChange, ThePictureDipsIntoItsBackdropAndIsNeverSeenOverAnotherScreen) {
+    Changer().StartChange({"ReStart"});
+    ASSERT_TRUE(RunUntil([] { return bool(FindObjectOfType<LoadingCurtain>()); }));
+    const Ref<CanvasGroup> curtain = FindObjectOfType<LoadingCurtain>()->GetComponent<CanvasGroup>();
+    const Ref<CanvasGroup> picture = GameObject::Find("Picture")->GetComponent<CanvasGroup>();
+    float shownPicture = 0;
+    int frames = 0;
+    for (; curtain && frames < 600; ++frames) {
+        ASSERT_TRUE(picture->Alpha() == 0 || curtain->Alpha() == 1)
+            << "the picture at " << picture->Alpha() << " over a screen at " << 1 - curtain->Alpha();
+        shownPicture = std::max(shownPicture, picture->Alpha());
+        RunFrames(1);
+    }
+    EXPECT_FALSE(curtain) << "it has gone";
+    EXPECT_EQ(shownPicture, 1);
+    EXPECT_EQ(Scenes::Active()->Name(), "ReStart");
+}
+
 TEST_F(SceneChange, CompletesThoughAHookFailsAndASceneIsMissing) {
     Changer().m_loadSceneFinish = [] { throw std::runtime_error("broken hook"); };
     Changer().m_finish = Noting("finish");

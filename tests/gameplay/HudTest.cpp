@@ -1,5 +1,12 @@
 #include "LevelTest.h"
 
+#include "bake/level/View.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Projection.h"
+#include "engine/ui/RectTransform.h"
+
 #include "engine/physics/Physics.h"
 #include "playtest/VisibleUi.h"
 #include "ui/ScreenConstants.h"
@@ -102,6 +109,32 @@ TEST_F(Hud, TallyOfNothingEndsOnTimeAndIgnoresAnEarlyTap) {
     RunSeconds(ScreenConstant(EScreenConstant::TallySeconds) + 2.1);
     tally.m_clickMask->OnPointerClick({});
     EXPECT_EQ(Hub().Phase().m_phaseState, EGamePhaseState::End);
+}
+
+// The baker keeps loot clear of the HUD by what it takes the HUD to cover, which must hold on every shape of screen.
+TEST_F(Hud, CoversNoMoreOfTheLevelThanTheBakerAllowsFor) {
+    for (const Vec2& size : {Vec2(1080, 1440), Vec2(1080, 1920), Vec2(1080, 2520)}) {
+        SCOPED_TRACE(size.y);
+        Screen::SetSize(int(size.x), int(size.y));
+        Play();
+        RunSeconds(2);
+        const float scale = std::min(size.x / bake::kHudDesignSize.x, size.y / bake::kHudDesignSize.y);
+        int drawn = 0;
+        for (const Ref<Image>& image : FindObjectsOfType<Image>()) {
+            const GameObject& object = image->Owner();
+            const Ref<Canvas> canvas = Canvas::RootOf(object);
+            if (!object.ActiveInHierarchy() || !canvas || canvas->Owner().Name() == "World")
+                continue;
+            const Transform& node = object.GetTransform();
+            // From the bottom left corner of the screen.
+            const Rect rect = LocalToScreen(node, RectTransform::RectOf(node), Canvas::CameraOf(object));
+            const bool isInTopBand = rect.min.y >= size.y - bake::kHudTopBand * scale - 0.5f;
+            const bool isInCorner = glm::all(glm::lessThanEqual(rect.max, bake::kHudCrewPanel * scale + 0.5f));
+            EXPECT_TRUE(isInTopBand || isInCorner) << object.Name() << " reaches " << rect.min.x << ", " << rect.min.y;
+            ++drawn;
+        }
+        EXPECT_GT(drawn, 10);
+    }
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "gameplay/fever/FeverController.h"
 #include "gameplay/fever/FeverObj.h"
 #include "gameplay/guide/GuideController.h"
+#include "gameplay/loot/BootyController.h"
 #include "gameplay/police/PoliceController.h"
 
 namespace game {
@@ -161,6 +162,24 @@ TEST_F(LevelRun, EndsByGrantingWhatTheLevelUnlocks) {
     EXPECT_EQ(Player().m_playerUseBoss.m_BOSS_DATA, &boss);
     EXPECT_TRUE(Player().m_fever.m_openFeverFunc);
     EXPECT_TRUE(Player().m_guideManager.m_unlockPolice);
+}
+
+TEST_F(LevelRun, IsPlayedToTheEndWithoutALootParentOrACollectionMeter) {
+    m_controllers->GetComponent<BootyController>()->m_bootyController = nullptr;
+    BootyStruct& duck = Put(kDuck, {-5, 0, -10});
+    Play();
+    EXPECT_FALSE(Hub().m_bootyController->m_uiCollection);
+    EXPECT_TRUE(Hub().m_carController->m_stateData.m_init) << "the car starts last of all";
+
+    // As a pedestrian registers what it carries.
+    Hub().m_bootyController->CheckBooty(duck);
+    Launch(1, Where(duck));
+    ASSERT_TRUE(RunUntilAllAreHome());
+    EXPECT_EQ(Gold(), RewardOf(kDuck));
+    CarStateData& car = Hub().m_carController->m_stateData;
+    car.m_fullPeopleMoveSpeed = car.m_noFullPeopleMoveSpeed = car.m_moveSpeed = 20;
+    EXPECT_TRUE(RunUntil([] { return Phase() == EGamePhaseState::Balancing; }));
+    EXPECT_EQ(Log::ErrorCount(), 0) << Logged();
 }
 
 TEST_F(LevelRun, PointsAtTheFeverObjectUntilItIsTapped) {

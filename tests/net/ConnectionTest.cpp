@@ -98,6 +98,16 @@ protected:
         }));
     }
 
+    /// Queues large requests for a server that reads none of them, and lets `frames` frames pass.
+    void HoldUpWrites(int requests, int frames) {
+        m_server.SetSilent(true);
+        const CSMsgReqBody large{.ReqStartAttack = CSReqStartAttack{.Attack = std::string(200'000, 'x')}};
+        for (int count = 0; count < requests; ++count)
+            Link().SendMsg(large, 30005, 0);
+        int passed = 0;
+        ASSERT_TRUE(AwaitPeers([&] { return ++passed == frames; }));
+    }
+
     /// The game seconds until the connection leaves `ReTry`.
     double WaitOutTheDelay() {
         const double start = Time::Now();
@@ -243,7 +253,8 @@ TEST_P(EitherTransport, SkipsBodiesThatDoNotDecode) {
 
     EXPECT_THAT(m_owner->rounds, ElementsAre(-1, 2));
     const int traceLines = GetParam() == ETransport::WebSocket ? 3 : 0;
-    EXPECT_EQ(Log::ErrorCount() - errors, 2 * 4 + traceLines);
+    // The command id, and the error's message and type: it has no cause.
+    EXPECT_EQ(Log::ErrorCount() - errors, 2 * 3 + traceLines);
     EXPECT_THAT(FinalLog(), HasSubstr("cmdid = 30011"));
     EXPECT_THAT(Logged(), HasSubstr("CNetSys:scan packet body error:messages are nested"));
 }
@@ -283,12 +294,7 @@ TEST_P(EitherTransport, AListenerMayDisconnect) {
 
 TEST_P(EitherTransport, ClosesWhileAServerThatReadsNothingHoldsUpAWrite) {
     Connect();
-    m_server.SetSilent(true);
-    const CSMsgReqBody large{.ReqStartAttack = CSReqStartAttack{.Attack = std::string(200'000, 'x')}};
-    for (int count = 0; count < 40; ++count)
-        Link().SendMsg(large, 30005, 0);
-    int frames = 0;
-    ASSERT_TRUE(AwaitPeers([&] { return ++frames == 300; }));
+    HoldUpWrites(40, 300);
     // Waiting for the write would have let it time out.
     EXPECT_THAT(FinalLog(), Not(HasSubstr("timed out")));
 }
@@ -384,6 +390,58 @@ TEST_F(WebSocketConnection, WhatALinkLeftUnsentGoesOutOnTheNext) {
     AwaitRequests(2);
     EXPECT_EQ(m_server.Requests().front().Body.ReqHit->AttackID, 1);
     EXPECT_EQ(m_server.Requests().back().Head.MsgSeq, 2u);
+}
+
+TEST_F(WebSocketConnection, ARequestMadeAfterTheServerHasClosedGoesOutOnTheNextLink) {
+    Connect();
+    for (int number = 1; number <= 3; ++number)
+        m_server.Send(Round(number));
+    m_server.SendRaw({"\x88\x00", 2});
+    // Without frames, so that the link has ended while what came before its end still waits to be dispatched.
+    const auto& link = dynamic_cast<const WSConnectionVanta&>(Link());
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (link.IsLinkOpen() && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_FALSE(link.IsLinkOpen());
+    ASSERT_TRUE(Link().IsConnected());
+
+    SendHit(5);
+    AwaitState(ENetStateType::ReTry);
+    EXPECT_THAT(m_owner->rounds, ElementsAre(1, 2, 3));
+    WaitOutTheDelay();
+    AwaitRequests(1);
+    EXPECT_EQ(m_server.Requests().front().Body.ReqHit->AttackID, 5);
+    EXPECT_EQ(m_server.LinkCount(), 2);
+    EXPECT_THAT(FinalLog(), Not(HasSubstr("eee")));
+}
+
+TEST_F(WebSocketConnection, SaysWhatALostLinkHadNotYetWritten) {
+    Connect();
+    // One leaves each frame, more than the sockets' buffers hold.
+    HoldUpWrites(100, 100);
+    m_server.DropLink();
+    AwaitState(ENetStateType::ReTry);
+    EXPECT_THAT(FinalLog(), testing::ContainsRegex("CNetSys: the link ended before [0-9]+ messages were written"));
+}
+
+// The first is written with its stacks; repeats that come from the same place only count.
+TEST_F(WebSocketConnection, BrokenPacketsWithoutEndAddLessToTheLogFileThanTheyHold) {
+    Connect();
+    Debugger::logSwitch = false;
+    const std::string broken = m_server.Packet(kRound, "\x0A");
+    const std::filesystem::path file = DataFolder() / "Debug.log";
+    std::vector<uintmax_t> growth;
+    for (const int packets : {1, 500}) {
+        const uintmax_t size = std::filesystem::file_size(file);
+        const int errors = Log::ErrorCount();
+        for (int count = 0; count < packets; ++count)
+            m_server.SendMessage(broken);
+        ASSERT_TRUE(AwaitPeers([&] { return Log::ErrorCount() - errors == 3 * packets; }));
+        growth.push_back(std::filesystem::file_size(file) - size);
+    }
+    EXPECT_THAT(Logged(), HasSubstr("]: CNetSys:scan packet body error:a varint is cut off or too long\n"));
+    EXPECT_GT(growth.front(), 3 * broken.size());
+    EXPECT_LT(growth.back(), 500 * broken.size());
 }
 
 TEST_F(WebSocketConnection, AClosedSocketCallsBackNoMore) {

@@ -99,6 +99,29 @@ TEST_F(Packets, AreAPlainHeadAndAnEncipheredBody) {
     EXPECT_EQ(codec.DecodePacket(Hex("00 00 00 00  FE FF FF FF  00 00 00 00"))->Head.CmdID, -2);
 }
 
+TEST_F(Packets, ABodyThatDoesNotDecodeIsLoggedWithTheCauseOfItsErrorOnlyWhenThereIsOne) {
+    PacketCodec codec;
+    codec.GS_CLIENT_ENCRYPT = 0;
+    const int errors = engine::Log::ErrorCount();
+    EXPECT_FALSE(codec.DecodePacket(Hex("02 00 00 00  39 30 00 00  00 00 00 00  0A 7F")));
+    EXPECT_EQ(engine::Log::ErrorCount() - errors, 3);
+    EXPECT_THAT(Logged(), testing::HasSubstr("]: cmdid = 12345\n"));
+    EXPECT_THAT(Logged(), testing::Not(testing::HasSubstr("error:\n")));
+
+    try {
+        try {
+            throw std::out_of_range("the cause");
+        } catch (const std::exception&) {
+            std::throw_with_nested(std::runtime_error("the error"));
+        }
+    } catch (const std::exception& error) {
+        LogNetError("prefix:", error);
+    }
+    EXPECT_EQ(engine::Log::ErrorCount() - errors, 6);
+    EXPECT_THAT(Logged(), testing::HasSubstr("]: prefix:the error\n"));
+    EXPECT_THAT(Logged(), testing::EndsWith("]: prefix:the cause\n"));
+}
+
 TEST(Network, OnlyTheIpv6MarkChangesAnAddress) {
     for (const char* address : {"10.0.0.1", "host&&ipv4", "host&&ipv6x", "host&&a&&ipv6", ""}) {
         EXPECT_EQ(Network::GetIPType(address).host, address);

@@ -1,8 +1,9 @@
+#include "engine/Engine.h"
 #include "engine/ui/controls/Slider.h"
 #include "foundation/Deployment.h"
-#include "net/Network.h"
 #include "playtest/Playtest.h"
 #include "playtest/VisibleUi.h"
+#include "services/login/GameLogin.h"
 #include "services/payment/PayBase.h"
 #include "support/AccountService.h"
 #include "support/GameServer.h"
@@ -19,7 +20,8 @@ using support::AwaitPeers;
 /// Gives each command a second to take effect.
 void Play(Playtest& playtest, std::initializer_list<std::string_view> script) {
     for (const std::string_view line : script) {
-        ASSERT_TRUE(playtest.Execute(line)["ok"].AsBool()) << line;
+        const Value result = playtest.Execute(line);
+        ASSERT_TRUE(result["ok"].AsBool()) << line << ": " << result["error"].AsText();
         playtest.Wait(1);
     }
 }
@@ -59,7 +61,7 @@ TEST(IdleStates, APlayerRegistersChoosesAServerEntersTheGameAndIsToldOfALostLink
     Play(playtest, {"wait 2", "switch Login", "wait 3", "click registerButton", "click accountInput", "type robin",
                     "click passwordInput", "type sherwood", "click submitButton"});
     ASSERT_TRUE(AwaitPeers([] { return Shows("Closed"); }));
-    EXPECT_TRUE(Shows("robin"));
+    EXPECT_TRUE(Shows(support::AccountService::SdkUserId(1)));
 
     Play(playtest, {"click serverButton"});
     EXPECT_FALSE(Shows("Harbour"));
@@ -96,34 +98,73 @@ TEST(IdleStates, SwitchReachesEachScreen) {
     EXPECT_EQ(playtest.Status()["errors"], Value(0));
 }
 
-TEST(IdleStates, AGuestIsLoggedInAgainAfterARestart) {
+/// As the game reads it. Reading it through the game before the engine has started would leave it empty for good.
+std::string AppKey() {
+    const auto path = engine::Engine::DefaultAssetsFolder() / "streaming/deployment.json";
+    return game::Deployment::Parse(Files::Read(path).value_or("")).appKeys.at("ZK");
+}
+
+/// A first run logs in as `logIn` does, chooses the server that answers and enters the game. The game then starts
+/// again, and the account that it remembers must log in by itself and reach the game, with no login refused and no new
+/// registration. The account service answers names that differ from the one logged in with, as a real one may.
+void ExpectToReachTheGameAgainAfterARestart(std::initializer_list<std::string_view> logIn) {
     const Files::TemporaryFolder data;
     const Options options{.engine{.dataFolder = data.Path(), .seed = 1}};
-    std::optional<support::AccountService> accounts;
-    const auto openLogin = [&](Playtest& playtest) {
-        accounts.emplace(game::Deployment::Get().appKeys.at("ZK"));
-        accounts->Script("vormi/login", {R"({"result":0,"id":1})"});
-        accounts->Script("user/getToken",
-                         {R"({"state":1,"data":{"userID":1,"token":"t","username":"u","sdkUserID":"GUEST_back"}})"});
-        support::ScriptedHost::Install().packaged["server.xml"] = ServerList(accounts->Port(), 1);
+    // The first run is a process of its own, which the account service outlives.
+    const support::AccountService accounts(AppKey());
+    const auto openLogin = [&](Playtest& playtest, const support::GameServer& server) {
+        support::ScriptedHost::Install().packaged["server.xml"] = ServerList(accounts.Port(), server.Port());
         Play(playtest, {"wait 2", "switch Login", "wait 3"});
     };
-    const auto isLoggedIn = [] { return game::PayBase::Instance().Param() != nullptr; };
+    // And has settled on a server, which would hide the list of servers if it came later.
+    const auto isLoggedIn = [] {
+        return game::PayBase::Instance().Param() && game::GameLogin::Instance().State() == game::ELoginState::None;
+    };
+    const auto entersTheGame = [](Playtest& playtest) {
+        Play(playtest, {"click enterGameButton"});
+        return AwaitPeers([&] { return playtest.Status()["state"] != Value("Login"); });
+    };
     const auto firstRun = [&] {
         Playtest playtest(options);
-        openLogin(playtest);
-        Play(playtest, {"click guestButton"});
-        std::_Exit(AwaitPeers(isLoggedIn) ? 0 : 1);
+        support::GameServer server;
+        server.Answer(LetIn);
+        openLogin(playtest, server);
+        Play(playtest, logIn);
+        if (!AwaitPeers(isLoggedIn))
+            std::_Exit(1);
+        Play(playtest, {"click serverButton", "click Tab1", "click Server21"});
+        std::_Exit(entersTheGame(playtest) ? 0 : 2);
     };
     EXPECT_EXIT(firstRun(), testing::ExitedWithCode(0), "");
+    ASSERT_EQ(accounts.Registrations(), 1);
 
     Playtest playtest(options);
-    openLogin(playtest);
+    support::GameServer server;
+    server.Answer(LetIn);
+    openLogin(playtest, server);
     ASSERT_TRUE(AwaitPeers(isLoggedIn));
-    EXPECT_THAT(
-        accounts->Requests().front().Form(),
-        testing::ElementsAre(testing::Pair("userName", "GUEST_back"),
-                             testing::Pair("password", game::Network::MD5Hash(game::Deployment::Get().guestPassword))));
+    // Every account of the service is offered a link to a platform once it has played.
+    Play(playtest, {"wait 1", "click closeButton"});
+    EXPECT_TRUE(entersTheGame(playtest));
+    EXPECT_EQ(server.Requests().at(0).Body.AccLogin->AccessToken, "secret-1");
+    EXPECT_EQ(accounts.RefusedLogins(), 0);
+    EXPECT_EQ(accounts.Registrations(), 1);
+    std::vector<engine::WebForm> logins;
+    for (const support::WebServer::Request& request : accounts.Requests()) {
+        if (request.path == "/u8server/vormi/register" || request.path == "/u8server/vormi/login")
+            logins.push_back(request.Form());
+    }
+    ASSERT_EQ(logins.size(), 3u);
+    EXPECT_EQ(logins[2], logins[0]) << "the restart logs in with the registered name and password";
+}
+
+TEST(IdleStates, AGuestIsLoggedInAgainAfterARestart) {
+    ExpectToReachTheGameAgainAfterARestart({"click guestButton"});
+}
+
+TEST(IdleStates, AnAccountIsLoggedInAgainAfterARestart) {
+    ExpectToReachTheGameAgainAfterARestart({"click registerButton", "click accountInput", "type robin",
+                                            "click passwordInput", "type sherwood", "click submitButton"});
 }
 
 TEST(IdleStates, AVolumeIsStillThereAfterARestart) {

@@ -1,3 +1,4 @@
+#include "engine/formats/Json.h"
 #include "services/login/config/LoginArgs.h"
 #include "services/login/config/ServerArgs.h"
 #include "support/LoginTest.h"
@@ -32,12 +33,28 @@ protected:
 
 TEST_F(LoginFiles, SettingsTakeNumbersAsTextAndForgiveAMissingText) {
     SetSdkConfig("AppID", "3");
-    SetSdkConfig("channelName", {});
+    SetSdkConfig("share_url", {});
+    SetSdkConfig("channelName", "GooglePlay");
     const SDKConfig settings = ReadSettings();
     EXPECT_EQ(TakeReport(), "success");
     EXPECT_EQ(settings.AppID, APP_ID::Quellin);
-    EXPECT_EQ(settings.ChannelName, "");
-    EXPECT_THAT(Logged(), HasSubstr("file=sdkconfig.txt is wrong! key is wrong! key=channelName"));
+    EXPECT_EQ(settings.ShareUrl, "");
+    EXPECT_EQ(settings.ChannelName, "GooglePlay");
+    EXPECT_THAT(Logged(), HasSubstr("file=sdkconfig.txt is wrong! key is wrong! key=share_url"));
+}
+
+TEST_F(LoginFiles, SettingsNameOneOfTheChannelsExactly) {
+    for (const Value& name : std::vector<Value>{"Vormi ", "vormi", "", "Steam", 2, {}, std::string(100'000, 'V')}) {
+        SCOPED_TRACE(engine::ToJson(name));
+        host.packaged.clear();
+        SetSdkConfig("channelName", name);
+        ReadSettings();
+        EXPECT_EQ(TakeReport(), "failed");
+    }
+    EXPECT_THAT(Logged(),
+                HasSubstr(R"(file=sdkconfig.txt is wrong! channelName "Vormi " is none of None, iOS, Vormi,)"));
+    EXPECT_THAT(Logged(), HasSubstr("channelName of 100000 bytes is none of"));
+    EXPECT_LT(Logged().size(), 100'000u);
 }
 
 TEST_F(LoginFiles, BadSettingsFail) {
@@ -125,17 +142,17 @@ TEST_F(LoginFiles, AnOlderAccountFileIsReadByPositionAndSavedProtected) {
     const std::string xml = *Files::Read(accountsFile);
     EXPECT_THAT(xml, Not(HasSubstr("secret-")));
     EXPECT_THAT(xml, HasSubstr(R"(<Account UserName="b" Password="" LastZone="-2147483648" LastServer="0" )"
-                               R"(Visitor="False" LoginPlatform="WeChat" EnterGame="True" />)"));
+                               R"(Visitor="False" LoginPlatform="WeChat" EnterGame="True" LoginName="b" />)"));
     EXPECT_THAT(xml, AllOf(HasSubstr(R"(<Accounts LastAccount="">)"), HasSubstr(R"(<Notice FirstOpen="False" />)"),
                            HasSubstr(R"(<Settings Agreement="True" Music="False" SoundSfx="True" />)")));
     EXPECT_THAT(ReadAccounts().Config().Accounts.AccountInfoList,
-                ElementsAre(Pointee(FieldsAre("a", "secret-<&>", 3, 4, true, "None", false)), _));
+                ElementsAre(Pointee(FieldsAre("a", "secret-<&>", 3, 4, true, "None", false, "a")), _));
 }
 
 TEST_F(LoginFiles, APasswordIsReadPlainOrSealedButNotAltered) {
     LoginArgs accounts = ReadAccounts(
         R"(<x><y LastAccount="a"><z UserName="a" Password="secret-a" LastZone="1" LastServer="2"/></y></x>)");
-    EXPECT_THAT(*accounts.LastAccount(), FieldsAre("a", "secret-a", 1, 2, true, "None", false));
+    EXPECT_THAT(*accounts.LastAccount(), FieldsAre("a", "secret-a", 1, 2, true, "None", false, ""));
     accounts.SaveXml();
     const std::string xml = *Files::Read(accountsFile);
     EXPECT_EQ(ReadAccounts().LastAccount()->Password, "secret-a");
@@ -143,6 +160,30 @@ TEST_F(LoginFiles, APasswordIsReadPlainOrSealedButNotAltered) {
     const size_t inCipher = xml.find("\" LastZone") - 6;
     for (const char damage : {xml[inCipher] == 'A' ? 'B' : 'A', '!'})
         EXPECT_EQ(ReadAccounts(std::string(xml).replace(inCipher, 1, 1, damage)).LastAccount()->Password, "");
+}
+
+TEST_F(LoginFiles, AnAccountIsListedOnceUnderItsName) {
+    LoginArgs accounts = ReadAccounts(R"(<x><y LastAccount="b">
+        <z UserName="a" LastZone="1" LastServer="1"/><z UserName="b" LastZone="2" LastServer="2"/>
+        <z UserName="a" LastZone="3" LastServer="3"/><z UserName="" LastZone="4" LastServer="4"/></y></x>)");
+    AccountsList& list = accounts.Config().Accounts;
+    const SharedAccount b = list.GetAccount("b");
+    // As a login renames an account after what the service answers.
+    b->UserName = "a";
+    b->LoginName = "b";
+    accounts.SetCurrentAccount(b);
+
+    EXPECT_THAT(list.AccountInfoList, ElementsAre(Pointee(FieldsAre("a", "", 2, 2, true, "None", false, "b")),
+                                                  Pointee(Field(&AccountInfo::GameZone, 4))));
+    EXPECT_EQ(accounts.CurrentAccount(), list.AccountInfoList.at(0));
+    EXPECT_EQ(list.GetAccountToLogIn("b"), list.AccountInfoList.at(0));
+    EXPECT_EQ(list.GetAccountToLogIn("a"), list.AccountInfoList.at(0)) << "by the name it shows";
+    EXPECT_EQ(list.GetAccountToLogIn("c"), nullptr);
+
+    const SharedAccount fresh = AccountsList::CreateAccount();
+    accounts.SetCurrentAccount(fresh);
+    EXPECT_EQ(accounts.CurrentAccount(), fresh);
+    EXPECT_EQ(list.AccountInfoList.size(), 2u);
 }
 
 TEST_F(LoginFiles, ASaveThatFailsLeavesTheOldFile) {

@@ -59,6 +59,14 @@ protected:
         return logins;
     }
 
+    /// As at the next start of the game: the login reads every file again, logs in by itself and settles on a server.
+    void LogInAgainAsAtTheNextStart() {
+        RunFrames(10);
+        EnterLoginState();
+        StartLogin();
+        ASSERT_TRUE(AwaitLoginState(S::ServerConfigureSuccess));
+    }
+
     /// A guest that has played before is back, and is offered the binding.
     void ReturnAsGuest() {
         LogInAsGuest();
@@ -105,7 +113,7 @@ TEST_F(LoginFlow, AFirstRunReadsTheFilesAndShowsTheChoices) {
 
 TEST_F(LoginFlow, AGuestRegistersChoosesAServerEntersAndIsLoggedInAtTheNextStart) {
     LogInAsGuest();
-    const std::string name = SavedAccount().UserName;
+    const std::string name = service.Requests().at(0).Form().at(0).second;
     EXPECT_THAT(name, MatchesRegex("GUEST_[0-9a-zA-Z]{6}"));
     EXPECT_THAT(service.Requests().at(2).Form(),
                 ElementsAre(Pair("appID", "6"), Pair("channelID", "1"),
@@ -121,24 +129,63 @@ TEST_F(LoginFlow, AGuestRegistersChoosesAServerEntersAndIsLoggedInAtTheNextStart
     EXPECT_EQ(sent.ReConnection, 1);
     EXPECT_EQ(GamePlayer::Instance().PlayerInfo()->Name, "Robin");
     EXPECT_THAT(DesktopAnalyticsRecord().Lines(), Contains(ContainsRegex("ReportAccount.77, .*Robin.*Gull Beach")));
-    EXPECT_THAT(SavedAccount(), FieldsAre(name, Deployment::Get().guestPassword, 2, 201, true, "None", true));
+    const std::string shown = support::AccountService::SdkUserId(1);
+    EXPECT_THAT(SavedAccount(), FieldsAre(shown, Deployment::Get().guestPassword, 2, 201, true, "None", true, name));
 
-    RunFrames(10);
-    EnterLoginState();
-    const EventLog events{E::LoginVormi_Show, E::LoginBind_Show, E::ServerList_Update_ServerChanged};
-    StartLogin();
-    ASSERT_TRUE(AwaitLoginState(S::ServerConfigureSuccess));
-    EXPECT_THAT(events.Keys(),
-                ElementsAre(E::ServerList_Update_ServerChanged, E::LoginBind_Show, E::ServerList_Update_ServerChanged));
+    const EventLog events{E::LoginVormi_Show, E::LoginBind_Show, E::ServerList_Update_ServerChanged,
+                          E::Account_Update_AccountChanged, E::Login_Update_AccountChanged};
+    LogInAgainAsAtTheNextStart();
+    EXPECT_THAT(events.Keys(), ElementsAre(E::Account_Update_AccountChanged, E::Login_Update_AccountChanged,
+                                           E::ServerList_Update_ServerChanged, E::Login_Update_AccountChanged,
+                                           E::LoginBind_Show, E::ServerList_Update_ServerChanged));
+    EXPECT_EQ(*events.Events().at(0)->Param1<std::string>(), name) << "the form holds the name to log in with";
+    EXPECT_EQ(*events.Events().at(1)->Param1<std::string>(), shown);
     EXPECT_EQ(events.Events().back()->Param1<game::GameServer>()->Id, 201);
-    EXPECT_EQ(service.Requests().size(), 5u) << "it registers only once";
+    EXPECT_EQ(EnterGame().U8ID, "1001");
+
+    // The guest button finds the same guest.
+    EnterLoginState();
+    login.LoginGuest();
+    ASSERT_TRUE(AwaitLoginState(S::ServerConfigureSuccess));
+    EXPECT_EQ(EnterGame().U8ID, "1001");
+    EXPECT_EQ(service.RefusedLogins(), 0);
+    EXPECT_EQ(service.Registrations(), 1);
+    EXPECT_THAT(LoginConfig::Parse(SavedXml()).Accounts.AccountInfoList, SizeIs(1));
+}
+
+TEST_F(LoginFlow, AnAccountLoggedInAgainIsRememberedOnceAndLoggedInAtTheNextStart) {
+    StartLogin();
+    for (const char* name : {"alice", "bob"}) {
+        login.Register(name, "secret-word");
+        ASSERT_TRUE(AwaitLoginState(S::ServerConfigureSuccess));
+        RunFrames();
+    }
+    login.Logout();
+    login.Login("alice", "secret-word");
+    ASSERT_TRUE(AwaitLoginState(S::ServerConfigureSuccess));
+    EXPECT_EQ(EnterGame().U8ID, "1001");
+    const auto listed = [&] { return LoginConfig::Parse(SavedXml()).Accounts; };
+    const auto is = [](int n, const char* name) {
+        return Pointee(FieldsAre(support::AccountService::SdkUserId(n), "secret-word", 1, 101, false, "None", _, name));
+    };
+    EXPECT_THAT(listed().AccountInfoList, ElementsAre(is(1, "alice"), is(2, "bob")));
+    EXPECT_EQ(listed().LastAccount, support::AccountService::SdkUserId(1));
+
+    const size_t before = service.Requests().size();
+    LogInAgainAsAtTheNextStart();
+    EXPECT_EQ(EnterGame().U8ID, "1001");
+    EXPECT_THAT(service.Requests().at(before).Form(), Contains(Pair("userName", "alice")));
+    EXPECT_EQ(service.RefusedLogins(), 0);
+    EXPECT_EQ(service.Registrations(), 2);
+    EXPECT_THAT(listed().AccountInfoList, ElementsAre(is(1, "alice"), is(2, "bob")));
 }
 
 TEST_F(LoginFlow, TheTypedPasswordIsSentAndRememberedOnlyOnceAccepted) {
     StartLogin();
     login.Register("ann", "secret-old");
     ASSERT_TRUE(AwaitLoginState(S::ServerConfigureSuccess));
-    EXPECT_THAT(SavedAccount(), FieldsAre("ann", "secret-old", 1, 101, false, "None", false));
+    EXPECT_THAT(SavedAccount(),
+                FieldsAre(support::AccountService::SdkUserId(1), "secret-old", 1, 101, false, "None", false, "ann"));
 
     const EventLog form{E::Account_Update_AccountChanged};
     login.Login("ann", "secret-guess");
@@ -195,7 +242,7 @@ TEST_F(LoginFlow, AnotherWayInLeavesTheRememberedAccountAsItIs) {
         logIn();
         ASSERT_TRUE(AwaitLoginState(S::ServerConfigureSuccess));
         login.SaveAccount();
-        EXPECT_THAT(SavedAccount(), FieldsAre(guest, Deployment::Get().guestPassword, _, _, true, "None", _));
+        EXPECT_THAT(SavedAccount(), FieldsAre(guest, Deployment::Get().guestPassword, _, _, true, "None", _, _));
     }
     EXPECT_THAT(SavedXml(), HasSubstr(R"(<Account UserName="Ann" Password="")"));
 }
@@ -256,11 +303,8 @@ TEST_F(LoginFlow, ABoundGuestPlaysOnAsTheGuestAndComesBackThroughThePlatform) {
     ASSERT_TRUE(RunUntil([&] { return login.State() == S::BindSuccess; }));
     EXPECT_EQ(EnterGame().AccessToken, "secret-1");
 
-    RunFrames(10);
-    EnterLoginState();
     const size_t requests = service.Requests().size();
-    StartLogin();
-    ASSERT_TRUE(AwaitLoginState(S::ServerConfigureSuccess));
+    LogInAgainAsAtTheNextStart();
     EXPECT_EQ(EnterGame().AccessToken, "secret-channel");
     EXPECT_EQ(service.Requests().size(), requests) << "it is not bound again";
 }
@@ -277,7 +321,7 @@ TEST_F(LoginFlow, ARefusedBindingLeavesTheGuestInTheFile) {
         ASSERT_TRUE(AwaitPeers([&] { return events.Keys().size() == 2; }));
         EXPECT_EQ(events.Keys().back(), offer);
         login.SetEnterGameFlag(true);
-        EXPECT_THAT(SavedAccount().UserName, StartsWith("GUEST_"));
+        EXPECT_THAT(SavedAccount().NameToLogIn(), StartsWith("GUEST_"));
     }
     EXPECT_THAT(ChannelCalls(), Contains("clearSdkToken()").Times(2));
     EXPECT_EQ(EnterGame().U8ID, "1001");

@@ -40,6 +40,16 @@ void AccountService::AddAccount(const std::string& name, const std::string& pass
     Register({name, Md5(password)});
 }
 
+int AccountService::RefusedLogins() const {
+    const std::lock_guard lock(m_mutex);
+    return m_refusedLogins;
+}
+
+int AccountService::Registrations() const {
+    const std::lock_guard lock(m_mutex);
+    return m_registrations;
+}
+
 void AccountService::Script(const std::string& endpoint, WebServer::Reply reply) {
     const std::lock_guard lock(m_mutex);
     m_scripted["/u8server/" + endpoint] = std::move(reply);
@@ -54,8 +64,10 @@ WebServer::Reply AccountService::Answer(const WebServer::Request& request) {
     };
     if (m_scripted.contains(request.path))
         return m_scripted[request.path];
-    if (request.path == "/u8server/vormi/register")
+    if (request.path == "/u8server/vormi/register") {
+        ++m_registrations;
         return {Register(account())};
+    }
     if (request.path == "/u8server/vormi/login")
         return {Login(account())};
     if (request.path == "/u8server/user/getToken")
@@ -72,10 +84,12 @@ std::string AccountService::Register(const Account& account) {
     return R"({"result":0})";
 }
 
-std::string AccountService::Login(const Account& account) const {
+std::string AccountService::Login(const Account& account) {
     const auto known = std::ranges::find(m_accounts, account.name, &Account::name);
-    if (known == m_accounts.end() || known->digest != account.digest)
+    if (known == m_accounts.end() || known->digest != account.digest) {
+        ++m_refusedLogins;
         return R"({"result":"1"})";
+    }
     // The blanks and signs have to come back unchanged in the token request.
     return fmt::format(R"({{"result": "0", "id": {}, "note": "a+b&c=好"}})", known - m_accounts.begin() + 1);
 }
@@ -92,7 +106,7 @@ std::string AccountService::Token(const std::vector<std::string>& values) const 
     const Value data = Value::Map({{"userID", 1000 + id},
                                    {"token", fmt::format("secret-{}", id)},
                                    {"username", name + ".vormi"},
-                                   {"sdkUserID", name}});
+                                   {"sdkUserID", SdkUserId(id)}});
     return engine::ToJson(Value::Map({{"state", 1}, {"data", data}}));
 }
 

@@ -66,5 +66,27 @@ TEST_F(DebugPopup, JumpsToALevel) {
     EXPECT_EQ(Hub().m_levelData->m_chapterId, 1020100);
 }
 
+/// Opened on the screen before a run of Daisy Lane, the second level of the list.
+class DebugPopupInALevel : public ScreenTest {
+protected:
+    DebugPopupInALevel() {
+        Application::SetDeveloper(true);
+        StartLevel(kDaisyLane);
+    }
+
+    static constexpr int kDaisyLane = 1020100;
+};
+
+TEST_F(DebugPopupInALevel, StartsTheRunningLevelAgain) {
+    ASSERT_TRUE(RunUntil([] { return CanPress("debugButton"); }));
+    const Ref<GameController> first = GameController::Instance();
+    Press("debugButton");
+    Press("levelList");
+    Press("option1");
+    EXPECT_FALSE(CanPress("closeButton")) << "the popup closes";
+    ASSERT_TRUE(RunUntil([&] { return !first && CanPress("startButton"); }));
+    EXPECT_EQ(Hub().m_levelData->m_chapterId, kDaisyLane);
+}
+
 } // namespace
 } // namespace game

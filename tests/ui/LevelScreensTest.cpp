@@ -1,5 +1,6 @@
 #include "ScreenTest.h"
 
+#include "framework/helpers/DoubleTool.h"
 #include "gameplay/level/GameController.h"
 #include "services/analytics/GameDataManager.h"
 #include "ui/hud/UIItem.h"
@@ -26,6 +27,10 @@ protected:
         Hub().m_uiGameStart->RefreshGoldBtn();
     }
     static bool CanUpgrade(std::string_view card) { return The<Button>(card).Interactable(); }
+    static bool ShowsCoin(std::string_view card) {
+        return std::ranges::any_of(The<Button>(card).GetComponentsInChildren<Image>(),
+                                   [](const Ref<Image>& image) { return image->Owner().Name() == "Coin"; });
+    }
     static bool RunUntilPhase(EGamePhaseState phase) {
         return RunUntil([phase] { return Hub().m_phaseController.CurrentPhase() == phase; }, 5);
     }
@@ -57,11 +62,21 @@ TEST_F(BetweenLevels, EveryStepOfATrackReadsTidilyAndTheLastSaysMax) {
         while (UpgradeTrack::Of(type)->hasNextLevel) {
             ASSERT_LE(UpgradeTrack::Of(type)->gain.size(), 6) << UpgradeTrack::Of(type)->gain;
             ASSERT_TRUE(CanUpgrade(card));
+            ASSERT_TRUE(ShowsCoin(card));
             The<Button>(card).OnClick().Raise();
         }
         EXPECT_FALSE(CanUpgrade(card));
+        EXPECT_FALSE(ShowsCoin(card)) << "Max is no price";
     }
     EXPECT_TRUE(Shows("Max"));
+}
+
+TEST_F(BetweenLevels, GoldPricesAreInCoinsAndNotInDollars) {
+    const std::string price = DoubleTool::ToStringUnit(Player().m_tab.RobborCount_UpgradeNeedGold());
+    EXPECT_TRUE(Shows(price));
+    EXPECT_TRUE(ShowsCoin("upgradeCrewButton"));
+    for (const std::string& text : playtest::VisibleTexts())
+        EXPECT_THAT(text, testing::Not(testing::HasSubstr("$")));
 }
 
 TEST_F(BetweenLevels, ABoostIsGrantedAtOnceAndShown) {

@@ -66,7 +66,8 @@ TEST_F(LoginScreens, AnAccountNeedsBothFieldsAndLoggingOutLeadsBackToTheChoices)
     EXPECT_THAT(VisibleTexts(), Not(Contains(HasSubstr("secret"))));
     Press("submitButton");
     AwaitButton("enterGameButton");
-    EXPECT_THAT(VisibleTexts(), IsSupersetOf({"robin", "Maple Street"}));
+    EXPECT_THAT(VisibleTexts(),
+                IsSupersetOf<std::vector<std::string>>({support::AccountService::SdkUserId(1), "Maple Street"}));
 
     Press("logoutButton");
     EXPECT_THAT(VisibleTexts(), Contains("Please log in"));

@@ -49,7 +49,7 @@ protected:
 };
 
 TEST_F(Shop, TurnsItsPagesAndSelectsTheFirstTileOfEach) {
-    EXPECT_TRUE(Shows("Golden Touch"));
+    EXPECT_TRUE(Shows("Gold Boost"));
     EXPECT_FALSE(CanPress("previousPageButton"));
     Press("nextPageButton");
     EXPECT_TRUE(Shows("Nobody looks twice at it."));
@@ -104,6 +104,16 @@ TEST_F(Shop, GrantsDiamondsAtOnce) {
     Press("Item3040002");
     Press("buyButton");
     EXPECT_EQ(Diamonds(), 10 + 50 + 180);
+}
+
+TEST_F(Shop, NamesEachDiamondPackOnItsTileAtAReadableSize) {
+    for (const SHOP_MONEY_DATA& row : DICT_SHOP_MONEY::Para()) {
+        const Label& name =
+            *Object(Format("Item{0}", row.ID)).GetTransform().Find("Name")->Owner().GetComponent<Label>();
+        EXPECT_EQ(name.Text(), row.NAME);
+        EXPECT_TRUE(Shows(row.NAME)) << row.NAME;
+        EXPECT_GE(name.Layout().FontSize(), 0.75f * name.FontSize()) << row.NAME;
+    }
 }
 
 TEST_F(Shop, HasNoPageForARowThatBreaksItsTable) {

@@ -122,12 +122,12 @@ TEST_F(SystemScreens, TheShopIsEmptyUntilItIsStocked) {
     EXPECT_THAT(TextsOf("Cells"), IsEmpty());
     content.SwitchTab(1);
     RunFrames();
-    EXPECT_EQ(TextsOf("Cells"), (Texts{"3", "Golden Touch", "20"}));
+    EXPECT_EQ(TextsOf("Cells"), (Texts{"3", "Gold Boost", "20"}));
     EXPECT_TRUE(The<Image>("Price").GetSprite());
 
     Debugger::logSwitch = true;
     Press("buyButton");
-    EXPECT_THAT(Logged(), HasSubstr("ItemId:2016001,ItemName:Golden Touch"));
+    EXPECT_THAT(Logged(), HasSubstr("ItemId:2016001,ItemName:Gold Boost"));
 }
 
 TEST_F(SystemScreens, SignInListsTheGiftsAndDoublesOnlyAfterAVideo) {

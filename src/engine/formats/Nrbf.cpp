@@ -1,5 +1,6 @@
 #include "engine/formats/Nrbf.h"
 
+#include <algorithm>
 #include <bit>
 #include <deque>
 #include <optional>
@@ -17,18 +18,23 @@ constexpr int kMaxDepth = 100;
     throw ContentError("bad object stream: " + problem);
 }
 
-/// Null runs and shared references let a few bytes stand for any amount of data, so what a stream may make us
-/// allocate is tied to its size.
+/// Null runs and shared references let a few bytes stand for any amount of data, and even a plain array of bytes
+/// takes far more room as values than as a stream. So every byte that the reader keeps, of the records as of what
+/// they unfold to, is paid for out of an allowance tied to the stream's size.
 class Allowance {
 public:
-    explicit Allowance(size_t inputSize) : m_left((8 << 20) + inputSize * 2 * sizeof(Value::Entry)) {}
+    static constexpr size_t kFixed = 8 << 20;
+    static constexpr size_t kPerByte = 96;
 
-    void Spend(size_t values, size_t textBytes = 0) {
-        const size_t cost = values * sizeof(Value::Entry) + textBytes;
-        if (cost > m_left)
+    explicit Allowance(size_t inputSize) : m_left(kFixed + inputSize * kPerByte) {}
+
+    void Spend(size_t bytes) {
+        if (bytes > m_left)
             Fail("it holds far more than its size can account for");
-        m_left -= cost;
+        m_left -= bytes;
     }
+    /// One value made from the records, as an entry of a map, which is the larger.
+    void SpendValue(size_t textBytes = 0) { Spend(sizeof(Value::Entry) + textBytes); }
 
 private:
     size_t m_left;
@@ -164,6 +170,8 @@ private:
             return {m_in.Primitive(m_in.Read<EPrimitive>())};
         const auto id = m_in.Read<int32_t>();
         if (kind != ERecord::Reference) {
+            // A node of the map, and its share of the buckets.
+            m_allowance.Spend(sizeof(decltype(m_records)::value_type) + 3 * sizeof(void*));
             const auto [entry, isNew] = m_records.try_emplace(id);
             if (!isNew)
                 Fail("an id is used twice");
@@ -177,6 +185,7 @@ private:
         case ERecord::String:
             record.isText = true;
             record.cells.push_back({m_in.Text()});
+            m_allowance.Spend(sizeof(Cell) + record.cells.front().plain.AsText().size());
             return;
         case ERecord::ClassWithId:
         case ERecord::SystemClassWithMembers:
@@ -200,8 +209,12 @@ private:
 
     const ClassLayout& ReadLayout(ERecord kind) {
         ClassLayout& layout = m_layouts.emplace_back(m_in.Text());
-        for (size_t left = m_in.Count(); left > 0; --left)
+        m_allowance.Spend(sizeof(ClassLayout) + layout.name.size());
+        for (size_t left = m_in.Count(); left > 0; --left) {
             layout.members.push_back(m_in.Text());
+            // Its text, room for its name twice over in a growing list, and its type.
+            m_allowance.Spend(2 * sizeof(std::string) + layout.members.back().size() + 2);
+        }
         if (kind == ERecord::SystemClassWithMembersAndTypes || kind == ERecord::ClassWithMembersAndTypes) {
             for (const char type : m_in.Take(layout.members.size()))
                 layout.primitives.push_back(ReadTypeDetail(static_cast<EType>(type)));
@@ -251,6 +264,7 @@ private:
     void ReadCells(Record& record, size_t count, EPrimitive elementType, int depth) {
         std::vector<Cell>& cells = record.cells;
         while (cells.size() < count) {
+            MakeRoom(cells, 1, count);
             const EPrimitive bare = record.layout ? record.layout->primitives[cells.size()] : elementType;
             if (bare != EPrimitive::None) {
                 cells.push_back({m_in.Primitive(bare)});
@@ -258,12 +272,22 @@ private:
                 const size_t run = kind == ERecord::ShortNullRun ? m_in.Read<uint8_t>() : m_in.Count();
                 if (run > count - cells.size())
                     Fail("a run of nulls is longer than its array");
-                m_allowance.Spend(run);
+                MakeRoom(cells, run, count);
                 cells.resize(cells.size() + run);
             } else {
                 cells.push_back(ReadRecord(kind, depth));
             }
         }
+    }
+
+    /// Grows the cells as a list does, by doubling, up to `count`, and pays for each new block whole: the old one is
+    /// still held while the cells move.
+    void MakeRoom(std::vector<Cell>& cells, size_t more, size_t count) {
+        if (cells.size() + more <= cells.capacity())
+            return;
+        const size_t capacity = std::min(count, std::max({cells.size() + more, 2 * cells.capacity(), size_t{8}}));
+        m_allowance.Spend(capacity * sizeof(Cell));
+        cells.reserve(capacity);
     }
 
     Record& Known(int32_t id) {
@@ -274,7 +298,7 @@ private:
     }
 
     Value Unfold(const Cell& cell, int depth) {
-        m_allowance.Spend(1, cell.plain.IsText() ? cell.plain.AsText().size() : 0);
+        m_allowance.SpendValue(cell.plain.IsText() ? cell.plain.AsText().size() : 0);
         if (!cell.id)
             return cell.plain;
         Record& record = Known(*cell.id);
@@ -291,6 +315,7 @@ private:
 
     Value UnfoldArray(const Record& record, int depth) {
         Value list = Value::List();
+        list.Items().reserve(record.cells.size());
         for (const Cell& cell : record.cells)
             list.Append(Unfold(cell, depth));
         return list;
@@ -298,10 +323,11 @@ private:
 
     Value UnfoldObject(const Record& record, int depth) {
         const ClassLayout& layout = *record.layout;
-        m_allowance.Spend(0, layout.name.size());
+        m_allowance.SpendValue(layout.name.size());
         Value object = Value::Map({{"$type", layout.name}});
+        object.Entries().reserve(record.cells.size() + 1);
         for (size_t i = 0; i < record.cells.size(); ++i) {
-            m_allowance.Spend(0, layout.members[i].size());
+            m_allowance.Spend(layout.members[i].size());
             object.Entries().push_back({layout.members[i], Unfold(record.cells[i], depth)});
         }
         if (layout.members.size() == 1 && layout.members.front() == "value__")

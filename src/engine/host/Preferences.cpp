@@ -4,11 +4,32 @@
 #include "engine/core/Log.h"
 #include "engine/formats/Json.h"
 
+#include <unordered_set>
+
 namespace engine {
+
+namespace {
+
+/// One entry for each key, the last of the file, where it stands.
+std::vector<Value::Entry> LastOfEachKey(std::vector<Value::Entry> entries) {
+    std::unordered_set<std::string_view> keys;
+    std::vector<bool> isLast(entries.size());
+    for (size_t index = entries.size(); index-- > 0;)
+        isLast[index] = keys.insert(entries[index].key).second;
+    std::vector<Value::Entry> kept;
+    kept.reserve(keys.size());
+    for (size_t index = 0; index < entries.size(); ++index) {
+        if (isLast[index])
+            kept.push_back(std::move(entries[index]));
+    }
+    return kept;
+}
+
+} // namespace
 
 Preferences::Preferences(std::filesystem::path file) : m_file(std::move(file)) {
     try {
-        m_values.Entries() = ParseJson(Files::Read(m_file).value_or("{}")).Entries();
+        m_values.Entries() = LastOfEachKey(ParseJson(Files::Read(m_file).value_or("{}")).Entries());
     } catch (const ContentError& error) {
         Log::Warning("Ignoring the damaged preferences in " + m_file.string() + ": " + error.what());
     }

@@ -7,7 +7,8 @@
 namespace engine {
 
 /// The user's settings by key, written atomically at every change. A damaged file counts as an empty one, and a
-/// value of another kind as absent.
+/// value of another kind as absent. Of a key that the file holds twice, the last entry counts, and the other is gone
+/// with the next change.
 class Preferences {
 public:
     explicit Preferences(std::filesystem::path file);

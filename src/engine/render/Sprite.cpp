@@ -2,6 +2,8 @@
 
 #include "engine/scene/Fields.h"
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 
@@ -22,6 +24,17 @@ void Sprite::Read(const Value& file) {
 Rect Sprite::UvRect() const {
     const Vec2 size(m_texture->Width(), m_texture->Height());
     return {m_entry.rect.min / size, m_entry.rect.max / size};
+}
+
+Bitmap Sprite::Pixels() const {
+    const Bitmap& atlas = m_texture->Pixels();
+    // The rectangle counts from the bottom, the rows from the top.
+    const int left = static_cast<int>(m_entry.rect.min.x);
+    const int top = atlas.height - static_cast<int>(m_entry.rect.max.y);
+    Bitmap pixels(static_cast<int>(m_entry.rect.Size().x), static_cast<int>(m_entry.rect.Size().y), atlas.channels);
+    for (int y = 0; y < pixels.height; ++y)
+        std::copy_n(atlas.At(left, top + y), pixels.width * atlas.channels, pixels.At(0, y));
+    return pixels;
 }
 
 void SpriteAtlas::Read(const Value& file) {

@@ -26,6 +26,8 @@ public:
     const Vec4& Border() const { return m_entry.border; }
     float PixelsPerUnit() const { return m_entry.pixelsPerUnit; }
     Rect UvRect() const;
+    /// A copy of its own pixels, top row first.
+    Bitmap Pixels() const;
 
 private:
     Ref<Texture> m_texture;

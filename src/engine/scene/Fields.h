@@ -12,8 +12,9 @@
 
 /// Lists the fields of a component that content may set and that a copy takes over; it goes last in the class.
 /// `m_speed` is authored as `speed`. A field can be a bool, number, text, described enumeration, vector, rotation
-/// (as Euler angles), colour or `Ref`; a struct listed with BOOST_DESCRIBE_STRUCT; a type with `Read(const Value&)`;
-/// or a std::vector, std::optional or std::map of those.
+/// (as Euler angles), colour or `Ref`; a struct listed with BOOST_DESCRIBE_STRUCT; a type with `Read(const Value&)`,
+/// or with `Read(const Value&, GameObject* origin)` and `Remap(const CopyMap&)` when it holds references; or a
+/// std::vector, std::optional or std::map of those.
 #define AUTHORED_FIELDS(Class, Base, ...)                                                                              \
 public:                                                                                                                \
     using Authored = Class;                                                                                            \
@@ -116,6 +117,8 @@ void Remap(T& field, const CopyMap& copies) {
     } else if constexpr (kIs<T, std::optional>) {
         if (field)
             Remap(*field, copies);
+    } else if constexpr (requires { field.Remap(copies); }) {
+        field.Remap(copies);
     } else if constexpr (Described<T>) {
         boost::mp11::mp_for_each<Members<T>>([&](auto member) { Remap(field.*member.pointer, copies); });
     }
@@ -165,6 +168,8 @@ void ReadField(T& field, const Value& value, GameObject* origin) {
         field.reset();
         if (!value.IsNull())
             ReadField(field.emplace(), value, origin);
+    } else if constexpr (requires { field.Read(value, origin); }) {
+        field.Read(value, origin);
     } else if constexpr (requires { field.Read(value); }) {
         field.Read(value);
     } else {

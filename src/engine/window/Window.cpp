@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/core/Application.h"
 #include "engine/input/Input.h"
+#include "engine/render/Bitmap.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Screen.h"
 #include "engine/window/FramePacer.h"
@@ -101,6 +102,18 @@ Window::Window(const std::string& title) {
 
 Window::~Window() {
     Graphics::Detach();
+}
+
+void Window::SetIcon(const Bitmap& picture) {
+    if (picture.channels != 4 || picture.Empty())
+        return;
+    std::vector<uint8_t> bytes = picture.bytes;
+    const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(bytes.data(), picture.width, picture.height, 32, picture.width * 4,
+                                           SDL_PIXELFORMAT_RGBA32),
+        SDL_FreeSurface);
+    if (surface)
+        SDL_SetWindowIcon(m_platform->window.get(), surface.get());
 }
 
 void Window::Run() {

@@ -7,6 +7,8 @@ union SDL_Event;
 
 namespace engine {
 
+struct Bitmap;
+
 /// The game's window. It sets the size of the screen, so it is opened before the first scene is loaded.
 class Window {
 public:
@@ -20,6 +22,8 @@ public:
     void Run();
     /// One turn of that: waits until a frame is due, takes the input, and runs and shows the frame.
     void RunFrame();
+    /// The picture that the desktop shows for the window; four channels.
+    void SetIcon(const Bitmap& picture);
 
 private:
     struct Platform;

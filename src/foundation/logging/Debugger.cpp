@@ -4,13 +4,18 @@
 #include "foundation/logging/CmdLogger.h"
 #include "foundation/logging/FileLogger.h"
 
+#include <bit>
+#include <cctype>
 #include <deque>
 #include <mutex>
+#include <unordered_map>
 
 namespace game {
 namespace {
 
 constexpr size_t kHistoryLength = 16;
+/// The messages with a stack that the file tells apart, to count their repeats. Later ones are written in full.
+constexpr size_t kCountedMessages = 4096;
 
 struct Journal {
     /// Taken inside the engine's log lock, so never log through the engine while holding it.
@@ -19,6 +24,8 @@ struct Journal {
     std::string threadStack;
     std::deque<std::string> history;
     Debugger::Callback onLogCallBack;
+    /// How often each message with a stack has come, by a digest of its text without the time and of its stack.
+    std::unordered_map<size_t, uint64_t> timesOfMessage;
 };
 
 /// Never destroyed: destructors of other statics still log.
@@ -35,9 +42,32 @@ void StartOnFirstUse() {
         Debugger::Start();
 }
 
-void Record(Journal& journal, const std::string& text, ELogType type) {
-    CmdLogger::Log(text, type);
-    journal.fileLogger.Write(text);
+/// "[HH:mm:ss.fff]: " at the start of a stamped line.
+std::string_view WithoutStamp(std::string_view text) {
+    constexpr std::string_view kStamp = "[00:00:00.000]: ";
+    if (text.size() < kStamp.size())
+        return text;
+    for (size_t i = 0; i < kStamp.size(); ++i) {
+        if (kStamp[i] == '0' ? !std::isdigit(static_cast<unsigned char>(text[i])) : kStamp[i] != text[i])
+            return text;
+    }
+    return text.substr(kStamp.size());
+}
+
+/// A message and its stack the first time they come. A repeat is written only when it has come a power of two times,
+/// as one line that counts them, so that an error that recurs without end takes a few lines in all.
+void WriteToFile(Journal& journal, const std::string& text, const std::string& stack) {
+    const std::string key = std::string(WithoutStamp(text)).append(1, '\0').append(stack);
+    const size_t digest = std::hash<std::string>()(key);
+    const auto counted = journal.timesOfMessage.find(digest);
+    if (counted == journal.timesOfMessage.end()) {
+        if (journal.timesOfMessage.size() < kCountedMessages)
+            journal.timesOfMessage.emplace(digest, 1);
+        journal.fileLogger.Write(text);
+        journal.fileLogger.Write(stack);
+    } else if (std::has_single_bit(++counted->second)) {
+        journal.fileLogger.Write(Format("{0} (the same, {1} times so far)", text, counted->second));
+    }
 }
 
 void AddToHistory(Journal& journal, const std::string& text) {
@@ -99,11 +129,15 @@ void Debugger::LogCallBack(const std::string& text, const std::string& stack, EL
     const bool withStack = type != ELogType::Log;
     const std::string& shownStack = withStack && !threadStack.empty() ? threadStack : stack;
 
-    Record(journal, text, type);
+    CmdLogger::Log(text, type);
     if (IsFailure(type) && text.find("java") == std::string::npos)
         ConsoleMgr::SetIsOpen(true);
-    if (withStack)
-        Record(journal, shownStack, type);
+    if (withStack) {
+        CmdLogger::Log(shownStack, type);
+        WriteToFile(journal, text, shownStack);
+    } else {
+        journal.fileLogger.Write(text);
+    }
     AddToHistory(journal, text);
 
     // The callback comes last and outside the lock, so that it may log in its turn.

@@ -35,8 +35,14 @@ Ref<ParticleSystem> PlayParticles(Ref<GameObject> copy) {
 /// A timer is known by its action, so each playing effect has an object of its own to call.
 struct ObjectManager::FxRelease {
     void Run() {
-        const auto keptAlive = *std::ranges::find(manager->m_fxReleases, this, &std::shared_ptr<FxRelease>::get);
-        std::erase(manager->m_fxReleases, keptAlive);
+        if (!manager)
+            return;
+        std::vector<std::shared_ptr<FxRelease>>& releases = manager->m_fxReleases;
+        const auto found = std::ranges::find(releases, this, &std::shared_ptr<FxRelease>::get);
+        if (found == releases.end())
+            return;
+        const std::shared_ptr<FxRelease> keptAlive = *found;
+        releases.erase(found);
         manager->ReleaseObject(copy, 1);
         if (onDestroy)
             onDestroy();
@@ -150,8 +156,11 @@ void ObjectManager::CreateFxDelayDelete(const std::string& path, Ref<Transform> 
         afterCreate(copy);
     if (const Ref<ParticleSystem> particles = PlayParticles(copy)) {
         const auto release = std::make_shared<FxRelease>(this, copy, std::move(onDestroy));
-        m_fxReleases.push_back(release);
-        TimersManager::SetTimer(this, particles->Duration(), {release.get(), &FxRelease::Run});
+        const TimerAction run{release.get(), &FxRelease::Run};
+        TimersManager::SetTimer(this, particles->Duration(), run);
+        // No timer takes a duration of 0 or less: that copy stays, like one without particles.
+        if (TimersManager::IsTimerActive(run))
+            m_fxReleases.push_back(release);
     }
 }
 

@@ -29,8 +29,8 @@ void Timer::UpdateTimer() {
 void Timer::UpdateActionFromEvent() {
     if (m_InfiniteLoops)
         m_LoopsCount = INFINITE;
-    if (m_Event)
-        m_Delegate = {m_Event.get(), &Event<>::Raise};
+    if (!m_Event.IsEmpty())
+        m_Delegate = m_Event.Action();
 }
 
 float Timer::Duration() const {

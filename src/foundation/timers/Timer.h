@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Event.h"
+#include "engine/animation/AuthoredEvent.h"
 #include "foundation/Engine.h"
 
 #include <limits>
@@ -20,7 +20,7 @@ public:
 
     /// One frame. At most one cycle ends in it: after a long frame, the following ones catch up.
     void UpdateTimer();
-    /// For an authored timer: applies `m_InfiniteLoops`, and makes `m_Event` the action when it is set.
+    /// For an authored timer: applies `m_InfiniteLoops`, and makes `m_Event` the action when it has listeners.
     void UpdateActionFromEvent();
 
     float Interval() const { return m_Interval; }
@@ -43,7 +43,8 @@ public:
     std::partial_ordering operator<=>(const Timer& other) const { return other.m_Interval <=> m_Interval; }
 
     bool m_InfiniteLoops = false;
-    std::shared_ptr<Event<>> m_Event;
+    /// Authored as `event: [{target: Door, method: Open}]`; copies of a timer share it.
+    AuthoredEvent m_Event;
 
 private:
     bool IsEndless() const { return m_LoopsCount == INFINITE; }
@@ -57,7 +58,7 @@ private:
     float m_ElapsedTime = 0;
     float m_CurrentCycleElapsedTime = 0;
 
-    BOOST_DESCRIBE_CLASS(Timer, (), (), (), (m_Interval, m_InfiniteLoops, m_LoopsCount))
+    BOOST_DESCRIBE_CLASS(Timer, (), (), (), (m_Interval, m_InfiniteLoops, m_LoopsCount, m_Event))
 };
 
 } // namespace game

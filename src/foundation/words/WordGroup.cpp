@@ -5,6 +5,8 @@
 
 #include <utf8.h>
 
+#include <unordered_map>
+
 namespace game {
 namespace {
 
@@ -20,11 +22,6 @@ std::u16string ToUtf16(std::string_view text) {
     std::u16string units = utf8::utf8to16(utf8::replace_invalid(std::string(text) + ' '));
     units.pop_back();
     return units;
-}
-
-void ReplaceAll(std::u16string& text, std::u16string_view word, std::u16string_view replacement) {
-    for (size_t at = text.find(word); at != std::u16string::npos; at = text.find(word, at + replacement.size()))
-        text.replace(at, word.size(), replacement);
 }
 
 } // namespace
@@ -47,17 +44,17 @@ void WordGroup::Trie::Add(std::u16string_view word) {
     m_nodes[node].isEnd = true;
 }
 
-size_t WordGroup::Trie::ShortestPrefix(std::u16string_view text) const {
-    const Node* node = &m_nodes.front();
+WordGroup::Trie::Match WordGroup::Trie::ShortestPrefix(std::u16string_view text) const {
+    size_t node = 0;
     for (size_t length = 1; length <= text.size(); ++length) {
-        const auto child = node->children.find(text[length - 1]);
-        if (child == node->children.end())
+        const auto child = m_nodes[node].children.find(text[length - 1]);
+        if (child == m_nodes[node].children.end())
             break;
-        node = &m_nodes[child->second];
-        if (node->isEnd)
-            return length;
+        node = child->second;
+        if (m_nodes[node].isEnd)
+            return {length, node};
     }
-    return 0;
+    return {};
 }
 
 WordGroup::WordGroup() : WordGroup(LoadList("WordFilter/BadWord"), LoadList("WordFilter/SignWord")) {}
@@ -70,7 +67,7 @@ WordGroup::WordGroup(std::string_view badWords, std::string_view signWords) {
 }
 
 size_t WordGroup::CheckWord(std::u16string_view txt, size_t beginIndex, WordType wordType) const {
-    return TrieOf(wordType).ShortestPrefix(txt.substr(std::min(beginIndex, txt.size())));
+    return TrieOf(wordType).ShortestPrefix(txt.substr(std::min(beginIndex, txt.size()))).length;
 }
 
 bool WordGroup::CheckWords(std::string_view txt, WordType wordType) const {
@@ -93,16 +90,52 @@ std::vector<std::u16string> WordGroup::GetSensitiveWords(std::u16string_view txt
     return words;
 }
 
+// A word that the scan finds is the shortest word at its place, so no word that it finds begins another. So wherever
+// a found word stands, it is the shortest word there, and the trie's answer at each place is all that is needed.
 std::string WordGroup::ReplaceWords(std::string_view txt, std::string_view replaceChar) const {
-    std::u16string text = ToUtf16(txt);
-    const std::u16string mark = ToUtf16(replaceChar);
-    for (const std::u16string& word : GetSensitiveWords(text)) {
-        std::u16string marks;
-        for (size_t count = 0; count < word.size(); ++count)
-            marks += mark;
-        ReplaceAll(text, word, marks);
+    const std::u16string text = ToUtf16(txt);
+    const std::u16string_view units = text;
+    std::vector<Trie::Match> words(units.size());
+    for (size_t at = 0; at < units.size(); ++at)
+        words[at] = m_allWords.ShortestPrefix(units.substr(at));
+
+    // The words that the scan finds, each once, in the order it finds them.
+    std::unordered_map<size_t, size_t> rankOfWord;
+    for (size_t at = 0; at < units.size(); at += std::max<size_t>(words[at].length, 1)) {
+        if (words[at].length > 0)
+            rankOfWord.try_emplace(words[at].node, rankOfWord.size());
     }
-    return utf8::utf16to8(text);
+    std::vector<std::vector<size_t>> placesByRank(rankOfWord.size());
+    for (size_t at = 0; at < units.size(); ++at) {
+        if (const auto rank = rankOfWord.find(words[at].node); words[at].length > 0 && rank != rankOfWord.end())
+            placesByRank[rank->second].push_back(at);
+    }
+
+    std::vector<bool> isMasked(units.size());
+    std::vector<size_t> maskedLength(units.size());
+    for (const std::vector<size_t>& places : placesByRank) {
+        for (const size_t at : places) {
+            const auto place = isMasked.begin() + static_cast<ptrdiff_t>(at);
+            const auto end = place + static_cast<ptrdiff_t>(words[at].length);
+            if (std::find(place, end, true) == end) {
+                std::fill(place, end, true);
+                maskedLength[at] = words[at].length;
+            }
+        }
+    }
+
+    const std::u16string mark = ToUtf16(replaceChar);
+    std::u16string masked;
+    for (size_t at = 0; at < units.size();) {
+        if (maskedLength[at] == 0) {
+            masked += units[at++];
+            continue;
+        }
+        for (size_t count = 0; count < maskedLength[at]; ++count)
+            masked += mark;
+        at += maskedLength[at];
+    }
+    return utf8::utf16to8(masked);
 }
 
 const WordGroup::Trie& WordGroup::TrieOf(WordType wordType) const {

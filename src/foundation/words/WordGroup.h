@@ -22,14 +22,22 @@ public:
     bool CheckWords(std::string_view txt, WordType wordType) const;
     /// The words of either list, as they follow one another in the text.
     std::vector<std::u16string> GetSensitiveWords(std::u16string_view txt) const;
-    /// Puts `replaceChar` in place of each character of each word that is found.
+    /// Puts `replaceChar` in place of each character of each word that is found. Each word that was found is then
+    /// masked wherever it stands, the first found first, but never where it would overlap what is masked already: so
+    /// the result does not depend on what the mark holds, and the time it takes grows with the text alone.
     std::string ReplaceWords(std::string_view txt, std::string_view replaceChar) const;
 
 private:
     class Trie {
     public:
+        /// A word that starts a text: its length, and the node where it ends, which tells one word from another.
+        struct Match {
+            size_t length = 0;
+            size_t node = 0;
+        };
+
         void AddList(std::string_view list);
-        size_t ShortestPrefix(std::u16string_view text) const;
+        Match ShortestPrefix(std::u16string_view text) const;
 
     private:
         struct Node {

@@ -3,15 +3,13 @@
 #include "engine/core/Event.h"
 #include "foundation/VessaSingleton.h"
 #include "framework/root/GameRootCfg.h"
+#include "framework/root/GameStateChangeEvent.h"
 
 #include <queue>
 #include <typeindex>
 #include <unordered_map>
 
 namespace game {
-
-/// Receives the new state, then the old one.
-using GameStateChangeEvent = Event<EGameStateType, EGameStateType>;
 
 /// Owns the game systems for the whole run, updates those that are entered, and switches between game states.
 class GameRoot : public VessaSingleton<GameRoot> {
@@ -33,7 +31,7 @@ public:
         return root ? root->_GetGameSystem(typeid(T)).template As<T>() : Ref<T>{};
     }
 
-    // Subscribed to and raised on the main thread only, like the switches themselves, so they need no lock.
+    // Raised on the main thread, by the switches; any thread may subscribe.
     /// Before any system is left.
     static GameStateChangeEvent& OnPreStateChange();
     /// Between leaving and entering.

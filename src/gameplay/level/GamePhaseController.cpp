@@ -86,7 +86,8 @@ struct GamePhaseState_Gaming final : PhaseState<Gaming> {
         hub.m_fireController->InitData();
         hub.m_roadBlockController->InitSelf();
         hub.m_dropItemController->CreateDropItem();
-        hub.m_bootyController->m_uiCollection->RefreshUI();
+        if (const Ref<UIBootyCollection> meter = hub.m_bootyController->m_uiCollection)
+            meter->RefreshUI();
         hub.m_bossController->PreparingData();
         hub.m_pedestrianController->StartGame();
         hub.m_policeController->StartGame();

@@ -26,7 +26,8 @@ void BootyController::InitSelf() {
     for (const Ref<BootyStruct>& booty : bootys)
         CheckBooty(booty);
     m_uiCollection = FindObjectOfType<UIBootyCollection>();
-    m_uiCollection->InitSelf();
+    if (m_uiCollection)
+        m_uiCollection->InitSelf();
 }
 
 void BootyController::CheckBooty(Ref<BootyStruct> booty) {
@@ -47,9 +48,9 @@ void BootyController::Tick() {
 }
 
 void BootyController::RecycleBootyObj(BootyObj& bootyObj) {
-    if (std::erase(m_enabledBootys, bootyObj.m_bootyStruct) > 0) {
+    // Without a loot parent there is no meter, but a pedestrian's or a road block's loot may still be delivered.
+    if (std::erase(m_enabledBootys, bootyObj.m_bootyStruct) > 0 && m_uiCollection)
         m_uiCollection->RecycleBooty();
-    }
 }
 
 Ref<BootyStruct> BootyController::Fever_GetRandomBooty() const {

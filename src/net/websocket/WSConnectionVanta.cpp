@@ -19,7 +19,11 @@ bool HoldsAPacket(std::string_view message) {
 } // namespace
 
 bool WSConnectionVanta::IsConnected() const {
-    return m_webSocket && (m_webSocket->IsConnection() || m_webSocket->HasMessages());
+    return IsLinkOpen() || (m_webSocket && m_webSocket->HasMessages());
+}
+
+bool WSConnectionVanta::IsLinkOpen() const {
+    return m_webSocket && m_webSocket->IsConnection();
 }
 
 void WSConnectionVanta::OpenClient(const std::string& /*ip*/, int /*port*/) {
@@ -46,7 +50,7 @@ void WSConnectionVanta::ExchangeMessages() {
 }
 
 void WSConnectionVanta::UpdateSendMsg() {
-    const std::optional<CSMsgRequest> request = IsConnected() ? m_CSMsgCToSend.TakeFirst() : std::nullopt;
+    std::optional<CSMsgRequest> request = IsLinkOpen() ? m_CSMsgCToSend.TakeFirst() : std::nullopt;
     if (!request)
         return;
     try {
@@ -54,6 +58,9 @@ void WSConnectionVanta::UpdateSendMsg() {
         Debugger::Log("head len {0} body len {1} all len {2}", CSMsgHead::kSize, packet.size() - CSMsgHead::kSize,
                       packet.size());
         m_webSocket->Send(std::move(packet));
+    } catch (const WebSocketClosed&) {
+        // The link has ended since it was asked.
+        m_CSMsgCToSend.PutBack(std::move(*request));
     } catch (const std::exception&) {
         Log::Error("eee");
     }

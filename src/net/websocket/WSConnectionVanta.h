@@ -17,8 +17,11 @@ public:
         : m_devServerAddress(std::move(devServerAddress)) {}
     ~WSConnectionVanta() override { CloseConnect(true); }
 
-    /// A link that has ended counts until the server's last messages have been dispatched.
+    /// A link that has ended counts until the server's last messages have been dispatched. What is queued meanwhile
+    /// waits for the next link.
     bool IsConnected() const override;
+    /// Whether the link itself is open: only then does a request leave.
+    bool IsLinkOpen() const;
 
 private:
     bool HasClient() const override { return m_webSocket != nullptr; }

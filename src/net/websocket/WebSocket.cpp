@@ -31,7 +31,12 @@ public:
         }
     }
 
+    /// Under the lock, so that a message is never handed to a link that has already failed.
     void Send(std::string message) {
+        const std::lock_guard lock(m_mutex);
+        if (!m_IsConnected)
+            throw WebSocketClosed();
+        ++m_unwritten;
         asio::post(m_io, [this, message = std::move(message)]() mutable {
             m_unsent.push_back(std::move(message));
             if (m_unsent.size() == 1)
@@ -91,6 +96,7 @@ private:
     void WriteNext() { m_Socket.async_write(asio::buffer(m_unsent.front()), Then(&Client::OnWritten)); }
 
     void OnWritten() {
+        --m_unwritten;
         m_unsent.pop_front();
         if (!m_unsent.empty())
             WriteNext();
@@ -104,13 +110,18 @@ private:
     }
 
     void Fail(const std::string& error) {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_IsConnected = false;
+        }
         m_io.stop();
         m_Socket.next_layer().Close();
+        if (const int unwritten = m_unwritten.exchange(0); unwritten > 0)
+            Log::Error(Format("CNetSys: the link ended before {0} messages were written: {1}", unwritten, error));
         const std::lock_guard lock(m_mutex);
         if (m_closed)
             return;
         m_Error = error;
-        m_IsConnected = false;
         Notify(false, error);
     }
 
@@ -122,7 +133,8 @@ private:
     const WebSocketUrl m_url;
     const ConnCallback m_connCallback;
     LockedQueue<std::string> m_Messages;
-    std::atomic<bool> m_IsConnected = false;
+    std::atomic<bool> m_IsConnected = false; ///< Set under the lock.
+    std::atomic<int> m_unwritten = 0;        ///< Messages taken while connected that are not yet written.
 
     mutable std::recursive_mutex m_mutex; ///< Guards the next two, and is held while the callback runs.
     std::optional<std::string> m_Error;
@@ -158,8 +170,6 @@ std::optional<std::string> WebSocket::Error() const {
 }
 
 void WebSocket::Send(std::string buffer) {
-    if (!IsConnection())
-        throw std::runtime_error("the WebSocket is not open");
     if (buffer.size() > MaxPacketSize)
         throw std::length_error("the message is longer than a packet may be");
     m_client->Send(std::move(buffer));

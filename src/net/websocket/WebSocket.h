@@ -8,6 +8,12 @@
 
 namespace game {
 
+/// What `WebSocket::Send` throws when there is no link, or it has ended: the message has not been taken.
+class WebSocketClosed : public std::runtime_error {
+public:
+    WebSocketClosed() : std::runtime_error("the WebSocket is not open") {}
+};
+
 /// A WebSocket client for binary messages, with a thread of its own. It connects once. A "wss" server must show a
 /// certificate that the system trusts. A message longer than `MaxPacketSize` is refused, and one that is received
 /// ends the link. No call waits for the network.
@@ -29,7 +35,8 @@ public:
     bool IsConnection() const;
     std::optional<std::string> Error() const;
 
-    /// Throws when there is no link or the message is too long.
+    /// Throws `WebSocketClosed` when there is no link, and `std::length_error` when the message is too long. A message
+    /// that it has taken and that the link ends before it could write is logged as an error.
     void Send(std::string buffer);
     /// The oldest message that has not been taken.
     std::optional<std::string> Recv();

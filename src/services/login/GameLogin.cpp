@@ -17,7 +17,7 @@ bool IsOwnGuest(const AccountInfo& account) {
         return false;
     if (!account.Password.empty() || !account.LogsInByPassword())
         return true;
-    return account.EnterGame && account.UserName.starts_with(LoginConsts::kGuestPrefix);
+    return account.EnterGame && account.NameToLogIn().starts_with(LoginConsts::kGuestPrefix);
 }
 
 } // namespace
@@ -65,7 +65,7 @@ void GameLogin::Login(std::string name, std::string pwd) {
         return;
     Logouted();
     m_typedPassword = std::move(pwd);
-    if (const SharedAccount remembered = m_loginArgs->Config().Accounts.GetAccount(name)) {
+    if (const SharedAccount remembered = m_loginArgs->Config().Accounts.GetAccountToLogIn(name)) {
         m_fixedAccount = remembered;
         MakeWorkingAccountCurrent();
         AutoLogining();

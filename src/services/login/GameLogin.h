@@ -68,7 +68,7 @@ public:
 
     // What the account service and the channel report.
 
-    /// The account service has checked this password, so it is the one to remember.
+    /// The account service has checked this name and password, so they are the ones to remember.
     void PasswordAccepted(const std::string& name, const std::string& pwd);
     void LoginSucceeded(LoginParams result);
     void LoginFailed(const std::string& msg);
@@ -113,7 +113,11 @@ private:
     /// Warns when they are not.
     bool AreAccountsRead() const;
     AccountInfo& CurrentAccount() { return *m_loginArgs->CurrentAccount(); }
-    void MakeWorkingAccountCurrent() { m_loginArgs->SetCurrentAccount(m_fixedAccount); }
+    /// Storing it may fold it into the listed record of its name, which then is the working account.
+    void MakeWorkingAccountCurrent() {
+        m_loginArgs->SetCurrentAccount(m_fixedAccount);
+        m_fixedAccount = m_loginArgs->CurrentAccount();
+    }
 
     void Step();
     void AwaitChannel();

@@ -11,8 +11,11 @@ namespace game {
 void GameLogin::PasswordAccepted(const std::string& name, const std::string& pwd) {
     if (!AreAccountsRead())
         return;
-    if (const SharedAccount account = m_loginArgs->Config().Accounts.GetAccount(name))
+    // The login renames the account after what the service answers, so the name that it accepted is kept beside.
+    if (const SharedAccount account = m_loginArgs->Config().Accounts.GetAccountToLogIn(name)) {
+        account->LoginName = name;
         account->Password = pwd;
+    }
 }
 
 void GameLogin::LoginSucceeded(LoginParams result) {

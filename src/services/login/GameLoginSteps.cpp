@@ -138,7 +138,7 @@ void GameLogin::Logining() {
     const AccountInfo account = CurrentAccount();
     if (typed || account.LogsInByPassword()) {
         m_loginPlatform = LoginPlatform::None;
-        SDKInterface::Instance().Login(account.UserName, typed.value_or(account.Password));
+        SDKInterface::Instance().Login(account.NameToLogIn(), typed.value_or(account.Password));
     } else {
         m_loginPlatform = ParseEnum<LoginPlatform>(account.LoginPlatform).value_or(m_loginPlatform);
         SDKInterface::Instance().LoginCustom(account.LoginPlatform);

@@ -28,8 +28,9 @@ void Raise(EEventType key, std::any param1 = {}, std::any param2 = {}) {
     GameSystem::EventMgr()->TriggerEvent(GameEvent(key, std::move(param1), std::move(param2)));
 }
 
+/// The account form takes the name to log in with, the login screen the one to show.
 void ShowAccount(const AccountInfo& account) {
-    Raise(E::Account_Update_AccountChanged, account.UserName, account.Password);
+    Raise(E::Account_Update_AccountChanged, account.NameToLogIn(), account.Password);
     Raise(E::Login_Update_AccountChanged, account.UserName);
 }
 

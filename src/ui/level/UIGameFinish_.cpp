@@ -27,8 +27,9 @@ float TallySeconds() {
     return ScreenConstant(EScreenConstant::TallySeconds);
 }
 
-UIBootyCollection& Meter() {
-    return *Hub().m_bootyController->m_uiCollection;
+/// None in a level without loot parent.
+Ref<UIBootyCollection> Meter() {
+    return Hub().m_bootyController->m_uiCollection;
 }
 
 template <class... Parts>
@@ -85,9 +86,11 @@ void UIGameFinish_::TakeOverFromHud() {
             counter->m_anim->PlayAnim1();
     }
 
+    if (!Meter())
+        return;
     const RuntimeLevelData& run = *Hub().m_runtimeLevelData;
-    const Ref<Slider> meter = Meter().m_collectionSlider;
-    Meter().ShowFinished(false);
+    const Ref<Slider> meter = Meter()->m_collectionSlider;
+    Meter()->ShowFinished(false);
     meter->SetValue(run.m_startCollectionPercent);
     Tween::To(meter, run.m_startCollectionPercent, run.m_endCollectionPercent, TallySeconds(), [meter](float share) {
         meter->SetValue(share);
@@ -143,8 +146,8 @@ void UIGameFinish_::ShowProgress(float progress) {
     const float share = std::lerp(run.m_startCollectionPercent, run.m_endCollectionPercent, progress);
     VE3Zuduze::SetValue(m_slider, share);
     VE3Zuduze::SetText(m_sliderPercent, "{0}%", std::clamp(WholePercent(share), 0, 100));
-    if (share >= 1)
-        Meter().ShowFinished(true);
+    if (share >= 1 && Meter())
+        Meter()->ShowFinished(true);
     m_gold->ShowCount(std::lerp(run.m_startCollectionGold, run.m_endCollectionGold, progress));
     if (m_diamond)
         m_diamond->ShowCount(std::lerp(run.m_startCollectionDiamond, run.m_endCollectionDiamond, progress));

@@ -43,6 +43,7 @@ void UIGameFinish_PropertyItem::RefreshUI() {
     } else {
         Debugger::LogError("设置关卡升级Tab失败,类型:{0}", m_upgradeLevelType);
     }
+    VE3Zuduze::SetObjActive(m_priceIcon, track && track->hasNextLevel);
     RefreshGoldBtn();
     VE3Zuduze::SetObjActive(m_canUpgradeObj, IsAffordable());
     VE3Zuduze::SetText(m_levelTx, "Lv.{0}", track ? track->level : 0);

@@ -34,9 +34,10 @@ private:
     std::vector<Ref<Graphic>> m_graphics;
     Ref<GameObject> m_canUpgradeObj;
     Ref<Transform> m_upgradeFxParent;
+    Ref<GameObject> m_priceIcon; ///< The coin beside the price; the last step has no price.
 
     AUTHORED_FIELDS(UIGameFinish_PropertyItem, UIBase, m_icon, m_currentValue, m_upgradeAddValue,
-                    m_upgradeConsumeGoldCount, m_levelTx, m_upgradeBtn, m_canUpgradeObj, m_upgradeFxParent)
+                    m_upgradeConsumeGoldCount, m_levelTx, m_upgradeBtn, m_canUpgradeObj, m_upgradeFxParent, m_priceIcon)
 };
 
 /// One line of what an upgrade brings.

@@ -67,7 +67,8 @@ void Popout_Debug::WireLevelList() {
     }
     m_selectLevel->SetOptions(std::move(names));
     m_selectLevel->SetValue(running);
-    m_selectLevel->OnValueChanged().Add(this, &Popout_Debug::JumpToLevel);
+    // The running level is chosen already, and may be started again.
+    m_selectLevel->OnChosen().Add(this, &Popout_Debug::JumpToLevel);
 }
 
 std::array<std::pair<Ref<Toggle>, bool*>, 6> Popout_Debug::Switches() const {

@@ -1,6 +1,7 @@
 #include "engine/formats/Nrbf.h"
 #include "bake/NrbfWriter.h"
 #include "engine/formats/Json.h"
+#include "support/NrbfBytes.h"
 
 #include <gmock/gmock.h>
 
@@ -10,23 +11,8 @@ using namespace engine;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
-/// Spells a stream out by hand: a char is a byte, an int four, and a text has its length before it.
-template <class... Fields>
-std::string Bytes(const Fields&... fields) {
-    std::string bytes;
-    const auto put = [&]<class T>(const T& field) {
-        if constexpr (std::is_arithmetic_v<T>)
-            bytes.append(reinterpret_cast<const char*>(&field), sizeof field);
-        else
-            bytes += static_cast<char>(std::strlen(field)) + std::string(field);
-    };
-    (put(fields), ...);
-    return bytes;
-}
-
-std::string Stream(const std::string& records) {
-    return Bytes('\0', 1, -1, 1, 0) + records + '\x0B';
-}
+using support::nrbf::Bytes;
+using support::nrbf::Stream;
 
 TEST(Nrbf, ReadsWhatOtherWritersProduce) {
     const std::string stream =

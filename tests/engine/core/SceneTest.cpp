@@ -82,4 +82,16 @@ TEST(Preferences, SurviveARestartAndADamagedFile) {
     }
 }
 
+TEST(Preferences, KeepTheLastOfAKeyThatTheFileHoldsTwice) {
+    const Files::TemporaryFolder folder;
+    const std::filesystem::path file = folder.Path() / "preferences.json";
+    ASSERT_FALSE(Files::Replace(file, R"({"Vibrate":1,"volume":0.5,"Vibrate":0})"));
+    EXPECT_EQ(Preferences(file).GetInt("Vibrate", 1), 0);
+    Preferences(file).SetInt("Vibrate", 1);
+    EXPECT_EQ(Preferences(file).GetInt("Vibrate"), 1);
+    Preferences(file).DeleteKey("Vibrate");
+    EXPECT_FALSE(Preferences(file).HasKey("Vibrate"));
+    EXPECT_EQ(Files::Read(file), R"({"volume":0.5})");
+}
+
 } // namespace

@@ -5,6 +5,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/gl/HeadlessContext.h"
+#include "engine/render/gl/Program.h"
 #include "support/EngineTest.h"
 
 #include <fstream>
@@ -199,6 +201,22 @@ TEST_F(Drawing, SpritesStandUprightAndShowEditedPixels) {
     EXPECT_EQ(Seen(Graphics::Capture().picture, top), kGreen);
 }
 
+TEST(SpritePixels, AreCutFromTheAtlasTopRowFirst) {
+    // Three by three, each pixel's red channel its number, counted from the top left.
+    Bitmap atlas(3, 3);
+    for (int i = 0; i < 9; ++i)
+        atlas.At(i % 3, i / 3)[0] = static_cast<uint8_t>(i);
+    Texture texture{atlas};
+    // The two by two at the bottom right, as a rectangle from the bottom left.
+    const Bitmap pixels = Sprite(texture, {.rect{{1, 0}, {3, 2}}}).Pixels();
+    ASSERT_EQ(Vec2(pixels.width, pixels.height), Vec2(2, 2));
+    std::vector<int> reds;
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 2; ++x)
+            reds.push_back(pixels.At(x, y)[0]);
+    EXPECT_EQ(reds, (std::vector<int>{4, 5, 7, 8}));
+}
+
 TEST_F(Drawing, FlatThingsShareCallsOnlyWhereTheOrderCannotShow) {
     Texture texture{TwoRows()};
     PaintOverlay([&](DrawList& list) {
@@ -256,6 +274,20 @@ TEST_F(Drawing, TheDriverIsLoadedOnlyForTheFirstPicture) {
     EXPECT_FALSE(driverLoaded());
     Graphics::Capture();
     EXPECT_TRUE(driverLoaded());
+}
+
+TEST(ShaderProgram, ThatIsRefusedLeavesNothingBehindInTheDriver) {
+    const gl::HeadlessContext context;
+    constexpr const char* kVertex = "void main() { gl_Position = vec4(0); }";
+    constexpr const char* kFragment = "out vec4 colour; void main() { colour = vec4(1); }";
+    const gl::ShaderSource refused[] = {
+        {"void main() { gl_Position = nowhere; }", kFragment},
+        {kVertex, "in vec2 unfed; out vec4 colour; void main() { colour = unfed.xxxy; }"}};
+    for (const gl::ShaderSource& source : refused)
+        EXPECT_THROW(gl::Program(source, ""), std::runtime_error);
+    for (GLuint name = 1; name < 64; ++name)
+        EXPECT_FALSE(glIsProgram(name)) << name;
+    EXPECT_NO_THROW(gl::Program({kVertex, kFragment}, ""));
 }
 
 } // namespace

@@ -203,6 +203,23 @@ TEST_F(Controls, ADropdownOpensOnScreenOverEverythingAndClosesAgain) {
     EXPECT_THAT(playtest::ReachableButtons(), ElementsAre("Dropdown", "Button"));
 }
 
+TEST_F(Controls, ADropdownTellsOfEveryChoiceButOnlyOfChanges) {
+    Show(R"(
+      - {template: ui/Dropdown, with: {options: [a, b, c]}})");
+    Dropdown& dropdown = The<Dropdown>("Dropdown");
+    std::vector<int> changes;
+    std::vector<int> choices;
+    dropdown.OnValueChanged().Add([&](int option) { changes.push_back(option); });
+    dropdown.OnChosen().Add([&](int option) { choices.push_back(option); });
+    for (const char* option : {"option1", "option1", "option0"}) {
+        Click("Dropdown");
+        RunSeconds(0.2);
+        Click(option);
+    }
+    EXPECT_THAT(changes, ElementsAre(1, 0));
+    EXPECT_THAT(choices, ElementsAre(1, 1, 0));
+}
+
 TEST_F(Controls, DraggingAListScrollsInsteadOfClickingAndSpringsBackFromItsEnds) {
     Show(R"(
       - template: ui/ScrollView

@@ -29,12 +29,28 @@ TEST(LineBreaking, BreaksLatinAtSpacesAndChineseAnywhereButAtPunctuation) {
              {"a\n\nb\n", "a||b||"},
              {"a bc\u00A0de", "a |bc\u00A0de|"},
              {"abc\u00A0defg", "abc\u00A0|defg|"},
-             {"一二三四五六", "一二三四五|六|"},
-             {"一二三四五，六", "一二三四|五，六|"},
-             {"一二三四（五）", "一二三四|（五）|"},
+             {"一二三四五六七", "一二三四五|六七|"},
+             {"一二三四五，六七", "一二三四|五，六七|"},
+             {"一二三四（五六）", "一二三四|（五六）|"},
+             {"一二三四〔五六", "一二三四|〔五六|"},
+             {"一二三四五〕六七", "一二三四|五〕六七|"},
+             {"一二三四五[六七", "一二三四五|[六七|"},
              {"一二三100", "一二三|100|"},
          })
         EXPECT_EQ(Broken(text, 5), lines);
+}
+
+TEST(LineBreaking, NeverLeavesOneChineseCharacterAloneAtTheEndOfAParagraph) {
+    for (const auto& [text, lines] : std::map<std::string, std::string>{
+             {"一二三四五六", "一二三四|五六|"},
+             {"下一趟获得更多金币。", "下一趟获得更多|金币。|"},
+             {"一二三四（五）", "一二三|四（五）|"},
+             {"一二三四五六\n七", "一二三四|五六|七|"},
+             {"一二三四五，六", "一二三四|五，六|"},
+             {"一二三四五 a", "一二三四五 |a|"},
+             {"五六七\n一", "五六七|一|"},
+         })
+        EXPECT_EQ(Broken(text, text.starts_with("下") ? 9.23f : 5), lines) << text;
 }
 
 TEST_F(UiText, ShrinksOnlyAsFarAsItMust) {

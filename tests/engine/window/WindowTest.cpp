@@ -1,10 +1,12 @@
 #include "engine/window/Window.h"
 
 #include "engine/Engine.h"
+#include "engine/assets/Resources.h"
 #include "engine/core/Application.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/controls/Button.h"
 #include "support/EngineTest.h"
 #include "support/StreetScene.h"
@@ -85,6 +87,22 @@ TEST_F(RealWindow, AnInputMethodsLongCompositionArrivesWhole) {
     SDL_PushEvent(&editing);
     window.RunFrame();
     EXPECT_EQ(Input::Composition(), composition);
+}
+
+TEST_F(RealWindow, TakesTheGamesIcon) {
+    const Ref<Sprite> icon = Resources::Load<Sprite>("icons/window#icon");
+    ASSERT_TRUE(icon);
+    const Bitmap pixels = icon->Pixels();
+    EXPECT_EQ(pixels.width, pixels.height);
+    EXPECT_GE(pixels.width, 64);
+    EXPECT_EQ(pixels.Pixel(0, 0).a, 0) << "rounded corners";
+    EXPECT_EQ(pixels.Pixel(pixels.width / 2, pixels.height / 2).a, 255);
+
+    const VirtualDisplay display;
+    Window window("Street");
+    window.SetIcon(pixels);
+    window.RunFrame();
+    EXPECT_EQ(Log::ErrorCount(), 0);
 }
 
 TEST_F(RealWindow, OnAPoorMachineTheProgramSaysWhatIsWrongAndFails) {

@@ -103,7 +103,7 @@ MeshBuilder Horizon(const Rect& tiles, Rgb colour) {
 } // namespace
 
 void BakeThemeGround(Bakery& bakery, const std::string& name, const Value& theme) {
-    theme.AllowKeys({"ground", "road", "shore", "sea", "rows", "scatter"});
+    theme.AllowKeys({"ground", "road", "shore", "wade", "sea", "rows", "scatter"});
     const LevelKit& kit = bakery.Shared<LevelKit>();
     MeshBuilder tile;
     DrawPatch(tile, {&kit.SurfaceNamed(theme.Require("ground")), Frame::Facing({0, 0}, {0, 1}), Vec2(kTileSize / 2)},

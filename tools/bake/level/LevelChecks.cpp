@@ -1,6 +1,9 @@
 #include "bake/level/LevelChecks.h"
 
 #include "bake/Templates.h"
+#include "bake/level/LootTemplate.h"
+#include "bake/level/Sea.h"
+#include "bake/level/View.h"
 #include "bake/tables/DesignTables.h"
 
 namespace bake {
@@ -12,6 +15,12 @@ constexpr float kLaneReach = 4;
 constexpr float kOnTheMesh = 0.01f;
 /// A robber who lands in scenery is put on the mesh when he gets up: by no more than this, where fever aims.
 constexpr float kFeverSlack = 4;
+/// Round a piece on screen, in the HUD's units: the force bubble over its head, as templates/hud/LootBubble draws it,
+/// and the hint's ring and hand, which taps at its foot from above, as templates/hud/Finger draws them.
+constexpr Rect kBubble{{-85, 0}, {85, 118}};
+constexpr Rect kHand{{-85, -85}, {134, 250}};
+/// How finely a walker's path is looked along for deep water.
+constexpr float kPathStep = 0.5f;
 
 constexpr std::string_view kCarTemplate = "bundled/Prefab/Car/QX - Prefab - Car Root";
 constexpr std::string_view kControllers[] = {"GameController",      "GameSceneController",
@@ -28,7 +37,7 @@ class Checker {
 public:
     Checker(Bakery& bakery, const Level& level, const NavMesh& mesh)
         : m_bakery(bakery), m_level(level), m_layout(level.layout), m_mesh(mesh),
-          m_lane(level.route.Lane(kLaneHalfWidth, kLaneReach)) {}
+          m_lane(level.route.Lane(kLaneHalfWidth, kLaneReach)), m_water(level) {}
 
     bool Run() {
         if (m_layout.pieces.empty())
@@ -45,6 +54,7 @@ public:
             CheckPrerequisites(piece);
             CheckWhatLiesOn(piece);
             CheckLane(piece);
+            CheckInView(piece);
         }
         CheckOtherPlaces();
         CheckRoad();
@@ -56,11 +66,26 @@ private:
         m_isSound = m_bakery.Attempt([&] { throw ContentError(message, place); });
     }
 
-    /// The mesh holds only what is connected to the road.
+    /// The mesh holds only what is connected to the road, and the sea too, where nobody should be seen to stand.
     void CheckReach(const std::vector<Vec2>& points, const std::string& what, SourcePlace place) {
         if (!std::ranges::all_of(points,
                                  [&](Vec2 point) { return m_mesh.Nearest(Lifted(point), kOnTheMesh).has_value(); }))
             Report(what + " cannot be reached from the road", place);
+        else if (std::ranges::any_of(points, [&](Vec2 point) { return m_water.Contains(point); }))
+            Report(what + " is in deep water: lay a pier or a deck under it, or move it ashore", place);
+    }
+
+    void CheckPath(const std::vector<Vec2>& path, SourcePlace place) {
+        CheckReach(path, "a path point", place);
+        for (size_t i = 1; i < path.size(); ++i) {
+            const int steps = int(glm::distance(path[i - 1], path[i]) / kPathStep);
+            for (int step = 1; step < steps; ++step) {
+                if (const Vec2 point = glm::mix(path[i - 1], path[i], float(step) / float(steps));
+                    m_water.Contains(point))
+                    return Report(
+                        fmt::format("a path wades through deep water at x {:.0f}, z {:.0f}", point.x, point.y), place);
+            }
+        }
     }
 
     /// The piece and all that must be lifted before it; the piece is there twice if it waits for itself.
@@ -115,12 +140,30 @@ private:
         }
     }
 
+    /// A piece that only ever shows at an edge of the screen, or under the HUD, cannot be seen for what it is.
+    void CheckInView(const Piece& piece) {
+        if (piece.carrier)
+            return;
+        const float top = piece.frame.height + piece.kind->shape->bounds.max.y;
+        std::vector<ScreenMark> marks{{Lifted(piece.frame.origin, top + kHeadRoom), kBubble},
+                                      {Lifted(piece.frame.origin, piece.frame.height), kHand}};
+        for (Vec2 corner : piece.Extent()) {
+            marks.push_back({Lifted(corner, piece.frame.height), {}});
+            marks.push_back({Lifted(corner, top), {}});
+        }
+        if (const auto screen = ScreenThatCuts(m_level.route, marks))
+            Report(fmt::format("{} never shows whole on a {} screen, with its bubble and the hint's hand, clear of "
+                               "the HUD: move it further from the edges",
+                               piece.Name(), *screen),
+                   piece.place);
+    }
+
     void CheckOtherPlaces() {
         for (const BigLoot& whole : m_layout.bigLoot)
             CheckReach({whole.frame.origin}, "the boss's spot", whole.place);
         for (const auto* walkers : {&m_layout.officers, &m_layout.pedestrians}) {
             for (const Walker& walker : *walkers)
-                CheckReach(walker.path, "a path point", walker.place);
+                CheckPath(walker.path, walker.place);
         }
         for (const Spot& escape : m_level.escapes)
             CheckReach({escape.frame.origin}, "an escape point", escape.place);
@@ -153,6 +196,7 @@ private:
     const Layout& m_layout;
     const NavMesh& m_mesh;
     Region m_lane;
+    DeepWater m_water;
     std::map<int, const Piece*> m_byId;
     bool m_isSound = true;
 };

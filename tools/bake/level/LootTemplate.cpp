@@ -5,7 +5,6 @@
 namespace bake {
 namespace {
 
-constexpr float kHeadRoom = 0.4f;
 constexpr float kBlobMargin = 0.35f;
 
 /// It keeps its heading: a snap to another would fling its carriers round.

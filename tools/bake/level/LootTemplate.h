@@ -4,6 +4,9 @@
 
 namespace bake {
 
+/// How far above the top of loot its head is, where its bubble shows.
+inline constexpr float kHeadRoom = 0.4f;
+
 /// One piece of that kind: a root that walks, and a child Model that is lifted and thrown.
 Value LootTemplate(const LootKind& kind);
 

@@ -1,5 +1,7 @@
 #include "bake/level/Sea.h"
 
+#include "engine/scene/Fields.h"
+
 namespace bake {
 namespace {
 
@@ -64,6 +66,31 @@ void DrawSea(MeshBuilder& mesh, const Level& level, const Palette& palette, floa
             DrawFlat(mesh, {near[i - 1], near[i], far[i], far[i - 1]}, height, colour);
         far = near;
     }
+}
+
+DeepWater::DeepWater(const Level& level) {
+    if (level.shore) {
+        const std::vector<Vec2> near = Waterline(level.route, *level.shore + Read(level.theme["wade"], 0.f));
+        const std::vector<Vec2> far = Waterline(level.route, kOpenWater);
+        for (size_t i = 1; i < near.size(); ++i) {
+            m_sea.Add({near[i - 1], near[i], far[i]});
+            m_sea.Add({near[i - 1], far[i], far[i - 1]});
+        }
+    }
+    for (const Patch& patch : level.layout.patches) {
+        float rims = 0;
+        for (const Surface::Rim& rim : patch.surface->rims)
+            rims += rim.width;
+        m_patches.push_back({patch.Edge(), patch.surface->deep ? std::optional(patch.Edge(rims)) : std::nullopt});
+    }
+}
+
+bool DeepWater::Contains(Vec2 point) const {
+    for (const Layer& layer : m_patches | std::views::reverse) {
+        if (Overlap(layer.edge, {point}))
+            return layer.deep && Overlap(*layer.deep, {point});
+    }
+    return m_sea.Contains(point);
 }
 
 } // namespace bake

@@ -10,4 +10,22 @@ Region BeyondTheRoad(const Route& route, float distance);
 /// Draws the bands of the theme's `sea` from the level's shore outward, with a wavy edge.
 void DrawSea(MeshBuilder& mesh, const Level& level, const Palette& palette, float height);
 
+/// Where nobody can stand: the sea beyond the theme's `wade` from the shore, and the fill of each `deep` patch, unless
+/// a later patch lies over it.
+class DeepWater {
+public:
+    explicit DeepWater(const Level& level);
+
+    bool Contains(Vec2 point) const;
+
+private:
+    struct Layer {
+        Outline edge;
+        std::optional<Outline> deep;
+    };
+
+    Region m_sea;
+    std::vector<Layer> m_patches; ///< In the order laid.
+};
+
 } // namespace bake

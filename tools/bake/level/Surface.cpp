@@ -52,8 +52,9 @@ void DrawRings(MeshBuilder& mesh, const Patch& patch, Vec2 half, float height) {
 } // namespace
 
 Surface::Surface(const Value& data, const Palette& palette)
-    : mixed(Read(data["mixed"], false)), cell(Read<Vec2>(data["cell"])), gap(Read<Vec2>(data["gap"])) {
-    data.AllowKeys({"fill", "colours", "mixed", "cell", "gap", "rims"});
+    : mixed(Read(data["mixed"], false)), cell(Read<Vec2>(data["cell"])), gap(Read<Vec2>(data["gap"])),
+      deep(Read(data["deep"], false)) {
+    data.AllowKeys({"fill", "colours", "mixed", "cell", "gap", "rims", "deep"});
     if (data.Has("fill"))
         fill = ReadColour(data["fill"], palette);
     for (const Value& colour : data["colours"].Items())

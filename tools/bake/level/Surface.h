@@ -18,6 +18,7 @@ struct Surface {
     Vec2 cell;                ///< 0 spans the whole patch that way.
     Vec2 gap;
     std::vector<Rim> rims; ///< From the outside in.
+    bool deep = false;     ///< Nobody stands inside its rims.
 
     Surface(const Value& data, const Palette& palette);
 };

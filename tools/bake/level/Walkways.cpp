@@ -1,5 +1,6 @@
 #include "bake/level/Walkways.h"
 
+#include "bake/level/Sea.h"
 #include "engine/formats/Json.h"
 
 namespace bake {
@@ -51,10 +52,12 @@ Value BuildWalkways(const Bakery& bakery, const Level& level) {
 }
 
 std::vector<Spot> DefaultEscapes(const Level& level, const NavMesh& mesh) {
+    const DeepWater water(level);
     std::vector<Spot> escapes;
     for (float along = 0; along < level.route.Length() + kEscapeSpacing; along += kEscapeSpacing) {
         Frame frame = Route::AxesOf(level.route.LegAt(along)).Moved({along, kEscapeOut});
-        if (const auto spot = mesh.Nearest(Lifted(frame.origin), kReachNear)) {
+        if (const auto spot = mesh.Nearest(Lifted(frame.origin), kReachNear);
+            spot && !water.Contains(Flat(spot->position))) {
             frame.origin = Flat(spot->position);
             escapes.push_back({frame, level.place});
         }

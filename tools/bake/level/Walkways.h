@@ -9,7 +9,7 @@ namespace bake {
 /// cached. May be called from any thread.
 Value BuildWalkways(const Bakery& bakery, const Level& level);
 
-/// Places beyond the near pavement, out of the picture, for a level that names no escape points.
+/// Places beyond the near pavement, out of the picture and out of deep water, for a level that names no escape points.
 std::vector<Spot> DefaultEscapes(const Level& level, const NavMesh& mesh);
 
 } // namespace bake

@@ -25,19 +25,29 @@ void Attach(GLuint program, GLenum stage, const std::string& defines, const char
     }
 }
 
+void Link(GLuint program, const ShaderSource& source, const std::string& defines) {
+    Attach(program, GL_VERTEX_SHADER, defines, source.vertex);
+    Attach(program, GL_FRAGMENT_SHADER, defines, source.fragment);
+    glLinkProgram(program);
+
+    GLint linked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (!linked) {
+        char message[1024] = "";
+        glGetProgramInfoLog(program, sizeof message, nullptr, message);
+        throw std::runtime_error(fmt::format("a shader does not link: {}", message));
+    }
+}
+
 } // namespace
 
 Program::Program(const ShaderSource& source, const std::string& defines) : m_name(glCreateProgram()) {
-    Attach(m_name, GL_VERTEX_SHADER, defines, source.vertex);
-    Attach(m_name, GL_FRAGMENT_SHADER, defines, source.fragment);
-    glLinkProgram(m_name);
-
-    GLint linked = GL_FALSE;
-    glGetProgramiv(m_name, GL_LINK_STATUS, &linked);
-    if (!linked) {
-        char message[1024] = "";
-        glGetProgramInfoLog(m_name, sizeof message, nullptr, message);
-        throw std::runtime_error(fmt::format("a shader does not link: {}", message));
+    // A refused program has no destructor to delete it.
+    try {
+        Link(m_name, source, defines);
+    } catch (...) {
+        glDeleteProgram(m_name);
+        throw;
     }
 }
 

@@ -93,6 +93,7 @@ void Dropdown::AddEntries(GameObject& list) {
         entry->OnValueChanged().Add(this, [this, i](bool) {
             Close();
             SetValue(i);
+            m_onChosen.Raise(i);
         });
     }
     pattern->Owner().SetActive(false);

@@ -18,6 +18,8 @@ public:
     /// Held to the options. A change is announced, whoever makes it.
     void SetValue(int index);
     Event<int>& OnValueChanged() { return m_onValueChanged; }
+    /// A click on an option of the open list, the chosen one too; after the change, if it made one.
+    Event<int>& OnChosen() { return m_onChosen; }
 
     void Open();
     void Close();
@@ -40,6 +42,7 @@ private:
 
     Ref<GameObject> m_openList;
     Event<int> m_onValueChanged;
+    Event<int> m_onChosen;
 
     AUTHORED_FIELDS(Dropdown, Selectable, m_options, m_value, m_caption, m_list)
 };

@@ -16,7 +16,9 @@ struct TextLine {
 };
 
 /// Breaks at line feeds, and where a line would pass `maxWidth`: after a space or a hyphen, or beside a Chinese
-/// character unless that strands a punctuation mark. There is always at least one line.
+/// character, but never before closing punctuation or after an opening bracket. A paragraph does not end on a line
+/// of one Chinese character and its punctuation: the character before goes down with it. There is always at least
+/// one line.
 std::vector<TextLine> BreakLines(std::span<const ShapedGlyph> glyphs, float maxWidth);
 
 } // namespace engine

@@ -52,7 +52,9 @@ SharedAccount LoginArgs::CurrentAccount() {
 void LoginArgs::SetCurrentAccount(SharedAccount account) {
     m_config.Accounts.LastAccount = account->UserName;
     m_config.Accounts.SetAccount(account);
-    m_currentAccount = std::move(account);
+    // One without a name is not stored, though a damaged file may list one.
+    const SharedAccount listed = account->UserName.empty() ? nullptr : m_config.Accounts.GetAccount(account->UserName);
+    m_currentAccount = listed ? listed : std::move(account);
 }
 
 } // namespace game

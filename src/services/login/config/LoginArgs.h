@@ -14,7 +14,8 @@ public:
     LoginConfig& Config() { return m_config; }
     /// The one set last, else the file's last account, else a new one.
     SharedAccount CurrentAccount();
-    /// Also stores it, and makes it the last account.
+    /// Also stores it, and makes it the last account. The listed record of its name becomes current, which may be
+    /// another one that took its values.
     void SetCurrentAccount(SharedAccount account);
     SharedAccount LastAccount() const { return m_config.Accounts.GetAccount(m_config.Accounts.LastAccount); }
 

@@ -30,7 +30,8 @@ SharedAccount ReadAccount(const ConfigXml::Attributes& attributes) {
                               .GameServer = attributes.Int("LastServer"),
                               .Visitor = attributes.Bool("Visitor", true),
                               .LoginPlatform = attributes.Text("LoginPlatform", "None"),
-                              .EnterGame = attributes.Bool("EnterGame", false)};
+                              .EnterGame = attributes.Bool("EnterGame", false),
+                              .LoginName = attributes.Text("LoginName")};
     Debugger::Log("load xml user {0}", account.UserName);
     return std::make_shared<AccountInfo>(account);
 }
@@ -62,7 +63,8 @@ void AddAccounts(pugi::xml_node parent, const AccountsList& list) {
                     {"LastServer", account->GameServer},
                     {"Visitor", account->Visitor},
                     {"LoginPlatform", account->LoginPlatform},
-                    {"EnterGame", account->EnterGame}});
+                    {"EnterGame", account->EnterGame},
+                    {"LoginName", account->NameToLogIn()}});
     }
 }
 
@@ -73,13 +75,25 @@ SharedAccount AccountsList::GetAccount(std::string_view name) const {
     return found == AccountInfoList.end() ? nullptr : *found;
 }
 
+SharedAccount AccountsList::GetAccountToLogIn(std::string_view name) const {
+    const auto found = std::ranges::find(AccountInfoList, name, &AccountInfo::NameToLogIn);
+    return found == AccountInfoList.end() ? GetAccount(name) : *found;
+}
+
 void AccountsList::SetAccount(const SharedAccount& account) {
     if (!account || account->UserName.empty())
         return;
-    if (const SharedAccount listed = GetAccount(account->UserName))
-        *listed = *account;
-    else
+    const SharedAccount listed = GetAccount(account->UserName);
+    if (!listed) {
         AccountInfoList.push_back(account);
+        return;
+    }
+    if (listed != account)
+        *listed = *account;
+    // The record may be listed itself under the name it had before a login renamed it, and a file of an older version
+    // may repeat a name. The first record of the name stays.
+    std::erase_if(AccountInfoList,
+                  [&](const SharedAccount& other) { return other != listed && other->UserName == listed->UserName; });
 }
 
 SharedAccount AccountsList::CreateAccount() {

@@ -20,9 +20,14 @@ struct AccountInfo {
     bool Visitor = false;      ///< A guest.
     std::string LoginPlatform; ///< The name of a `LoginPlatform`.
     bool EnterGame = false;    ///< It has entered the game at least once.
+    /// The name that the account service accepted. `UserName` is the one it answered, which shows on the screens and
+    /// may differ. Empty until then, and in files written before it was kept: the two are the same.
+    std::string LoginName;
 
     /// Else it logs in through a platform.
     bool LogsInByPassword() const { return LoginPlatform == "None"; }
+    /// What a login at the account service sends.
+    const std::string& NameToLogIn() const { return LoginName.empty() ? UserName : LoginName; }
 };
 
 /// One record may be listed, current and being filled in at the same time.
@@ -34,7 +39,11 @@ struct AccountsList {
 
     /// Null when that name is not listed.
     SharedAccount GetAccount(std::string_view name) const;
-    /// Overwrites the listed account of its name, or appends it. One without a name is not stored.
+    /// The account that a login at the account service with this name is for: the first that logs in with it, else the
+    /// first that shows it. Null when there is none.
+    SharedAccount GetAccountToLogIn(std::string_view name) const;
+    /// Overwrites the listed account of its name, or appends it. One without a name is not stored. A name is listed
+    /// once: a listed record that has taken the name of another is folded into that one.
     void SetAccount(const SharedAccount& account);
     /// A guest without a name or a server, which is not listed.
     static SharedAccount CreateAccount();

@@ -36,13 +36,31 @@ CHANNEL_UI ChannelUiOf(const Value& settings) {
     return ui;
 }
 
+/// Exactly one of the names, as the login screens take it.
+std::string ChannelNameOf(const Value& settings) {
+    std::string name = Text(settings, "channelName");
+    if (!ParseEnum<CHANNEL_NAME>(name)) {
+        std::string names;
+        ForEachEnumerator<CHANNEL_NAME>([&](std::string_view each, CHANNEL_NAME) {
+            names += names.empty() ? "" : ", ";
+            names += each;
+        });
+        // The trailing blank of a name is worth seeing, a name as long as the file is not.
+        constexpr size_t kShownBytes = 40;
+        const std::string shown =
+            name.size() <= kShownBytes ? Format("\"{0}\"", name) : Format("of {0} bytes", name.size());
+        throw ContentError(Format("channelName {0} is none of {1}", shown, names));
+    }
+    return name;
+}
+
 SDKConfig Parse(std::string_view json) {
     const std::optional<Value> settings = JsonSerialize::DecodeJsonToDict(json);
     if (!settings)
         throw ContentError("it is no JSON object");
     return {.AppID = APP_ID{Number(*settings, "AppID")},
             .ChannelID = Number(*settings, "channelID"),
-            .ChannelName = Text(*settings, "channelName"),
+            .ChannelName = ChannelNameOf(*settings),
             .ChannelUI = ChannelUiOf(*settings),
             .ClientID = Number(*settings, "clientID"),
             .ServerUrl = Text(*settings, "server_url"),
