@@ -16,7 +16,10 @@
 #include "playtest/Playtest.h"
 #include "playtest/bot/Sight.h"
 
+#include <fmt/core.h>
+
 #include <fstream>
+#include <map>
 
 namespace bench {
 
@@ -263,9 +266,46 @@ Value Marathon() {
     return after;
 }
 
+/// The whole campaign as the bot plays it with the luck of `seed`; `player` is empty for a good player, or "novice".
+/// The minutes of play, and the runs that each level took, in the order played.
+Value Campaign(const std::string& player, uint64_t seed) {
+    playtest::Playtest game({.engine{.seed = seed}});
+    const Value campaign = game.Execute("bot campaign " + player);
+    if (!campaign["ok"].AsBool())
+        throw std::runtime_error("the campaign is not won: " + campaign["error"].AsText());
+    std::vector<int> levels;
+    std::map<int, int> runs;
+    int upgraded = 0;
+    for (const Value& run : campaign["history"].Items()) {
+        if (runs[run["level"].AsInt()]++ == 0)
+            levels.push_back(run["level"].AsInt());
+        upgraded += run["upgrades"].AsInt() > 0;
+    }
+    Value figures = Value::Map({{"minutes", campaign["minutes"]},
+                                {"errors", campaign["errors"]},
+                                {"upgraded_share", upgraded / campaign["runs"].AsDouble()},
+                                {"crew", campaign["crew"]}});
+    int early = 0, later = 0;
+    for (size_t place = 0; place < levels.size(); ++place) {
+        const int level = levels[place];
+        figures.Set(fmt::format("runs_{:02}", place + 1), runs[level]);
+        int& most = Player().m_levelMgr.GetLevelData(level)->m_DATA->CHAPTER.at(0) <= 1 ? early : later;
+        most = std::max(most, runs[level]);
+    }
+    figures.Set("most_runs_early", early);
+    figures.Set("most_runs_later", later);
+    return figures;
+}
+
 } // namespace
 
 Value MeasureGame(const std::string& figure) {
+    // "campaign:11" or "novice:11": who plays, and the seed.
+    if (const size_t colon = figure.find(':'); colon != std::string::npos) {
+        const std::string player = figure.substr(0, colon);
+        Require(player == "campaign" || player == "novice", "no figure " + figure);
+        return Campaign(player == "novice" ? player : "", std::stoull(figure.substr(colon + 1)));
+    }
     if (figure == "busiest")
         return Busiest(1);
     if (figure == "busiest4")

@@ -10,6 +10,8 @@
 
 #include <cstdio>
 #include <iostream>
+#include <ranges>
+#include <span>
 
 namespace bench {
 
@@ -111,6 +113,62 @@ std::string Percent(double change) {
     return fmt::format("{:+.1f} %", change * 100);
 }
 
+/// The runs that each level took, in the order played, as one digit each.
+std::string RunsByLevel(const Medians& campaign) {
+    std::string runs;
+    for (const auto& [key, value] : campaign) {
+        if (key.starts_with("runs_"))
+            runs += fmt::format("{:.0f}", value);
+    }
+    return runs;
+}
+
+/// The campaign is played by the bot as a good player and as a novice, each with the luck of these seeds.
+constexpr std::array kCampaignSeeds{11, 22, 33};
+
+void AddCampaignRows(Table& table) {
+    std::vector<std::string> figures;
+    for (const std::string player : {"campaign", "novice"}) {
+        for (const int seed : kCampaignSeeds)
+            figures.push_back(fmt::format("{}:{}", player, seed));
+    }
+    const std::vector<Medians> campaigns = Measure(figures, 1);
+    const auto played = [&](bool novice) {
+        return std::span(campaigns).subspan(novice ? kCampaignSeeds.size() : 0, kCampaignSeeds.size());
+    };
+    const auto most = [&](bool novice, const char* field) {
+        return std::ranges::max(played(novice) |
+                                std::views::transform([&](const Medians& one) { return one.at(field); }));
+    };
+    const auto least = [&](bool novice, const char* field) {
+        return std::ranges::min(played(novice) |
+                                std::views::transform([&](const Medians& one) { return one.at(field); }));
+    };
+    const auto runs = [&](bool novice) {
+        std::string text = "runs a level, seed";
+        for (size_t one = 0; one < kCampaignSeeds.size(); ++one)
+            text += fmt::format("{} {}: {}", one > 0 ? "," : "", kCampaignSeeds[one], RunsByLevel(played(novice)[one]));
+        return text;
+    };
+    const std::string seeds =
+        fmt::format("seeds {}, {} and {}", kCampaignSeeds[0], kCampaignSeeds[1], kCampaignSeeds[2]);
+
+    const double shortest = least(false, "minutes"), longest = most(false, "minutes");
+    table.Row("Campaign played by the bot, " + seeds, fmt::format("{:.1f} to {:.1f} min", shortest, longest),
+              "20 to 45 min", runs(false), shortest >= 20 && longest <= 45);
+    const double mostRuns = std::max(most(false, "most_runs_early"), most(false, "most_runs_later"));
+    table.Row("  its most runs of a level", fmt::format("{:.0f}", mostRuns), "3",
+              fmt::format("runs with an upgrade: at least {:.0f} %; crew at the end {:.0f}",
+                          least(false, "upgraded_share") * 100, least(false, "crew")),
+              mostRuns <= 3);
+    const double early = most(true, "most_runs_early"), later = most(true, "most_runs_later");
+    table.Row("Campaign played by a novice, " + seeds,
+              fmt::format("at most {:.0f} runs a level, then {:.0f}", early, later),
+              "3 to the first chapter's end, then 4",
+              fmt::format("{}; {:.1f} to {:.1f} min", runs(true), least(true, "minutes"), most(true, "minutes")),
+              early <= 3 && later <= 4);
+}
+
 } // namespace
 
 int MeasureFigure(const char* figure) {
@@ -176,6 +234,7 @@ void PrintSpeedTable() {
     table.Row("Live objects after 100 levels", fmt::format("{:.0f}", marathon["objects_100"]), "within 5 %",
               fmt::format("after 10: {:.0f}, {}", marathon["objects_10"], Percent(objects)), std::abs(objects) <= 0.05);
     table.Row("build/assets", fmt::format("{:.1f} MB", assets), "10 MB", "", assets <= 10);
+    AddCampaignRows(table);
     std::cout << '\n';
     table.Print();
 }

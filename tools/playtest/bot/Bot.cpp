@@ -67,7 +67,7 @@ void Bot::PlayLevel(ESpending spending) {
     if (Phase() == Preparation && !hub->IsFirstLevel())
         Prepare(spending, run);
     TapThrough("play to begin", [] { return Phase() != Preparation && Phase() != Guide; });
-    Drive(run);
+    Drive(run, spending == ESpending::Novice ? MakeNoviceMove : MakeRaidMove);
 
     run.crew = Player().m_tab.GetRobborCount();
     run.newPieces = hub->m_bootyCount.CollectionCount() - collectedBefore;
@@ -125,17 +125,18 @@ void Bot::Prepare(ESpending spending, RunReport& run) {
     run.upgrades = BuyUpgrades(m_hand, spending, stuck);
     if (spending == ESpending::Cheapest && RunsOf(run.level) >= kRunsBeforeBuff)
         BuyCarryingBuff(m_hand);
-    BuyNextCar(m_hand);
+    if (spending != ESpending::Novice)
+        BuyNextCar(m_hand);
     m_hand.Click("startButton");
 }
 
-void Bot::Drive(RunReport& run) {
+void Bot::Drive(RunReport& run, void (*move)(Hand&)) {
     const double start = m_hand.Clock();
     CloseWhatIsOpen();
     while (Phase() == Gaming || Phase() == RecyclePeople) {
         if (m_hand.Clock() - start > kLongestRun)
             throw BotError(Format("level {0} has not ended after {1} seconds", run.level, kLongestRun));
-        MakeRaidMove(m_hand);
+        move(m_hand);
         run.fever |= Hub().m_feverController->m_stateData.m_isFever;
     }
     const Ref<RoadBlockRoot> block = Hub().m_roadBlockController->m_roadBlock;

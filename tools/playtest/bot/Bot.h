@@ -38,7 +38,8 @@ private:
     void ScrollToAndClick(const std::string& name);
     void CloseWhatIsOpen();
     void Prepare(ESpending spending, RunReport& run);
-    void Drive(RunReport& run);
+    /// Makes one `move` after another until the car has gone.
+    void Drive(RunReport& run, void (*move)(Hand&));
     /// Taps now and then, as at a hint or the tally, until `done` holds.
     void TapThrough(const std::string& what, const Hand::Condition& done);
     int RunsOf(int level) const;

@@ -37,7 +37,9 @@ ESpending SpendingOf(const Arguments& arguments) {
         return ESpending::Cheapest;
     if (arguments.Word(1) == "gold")
         return ESpending::GoldTrack;
-    throw CommandError("the only other way to spend is \"gold\"");
+    if (arguments.Word(1) == "novice")
+        return ESpending::Novice;
+    throw CommandError("the bot plays as a good player, or spends on \"gold\", or plays as a \"novice\"");
 }
 
 Value PlayLevel(Playtest& playtest, Bot& bot, ESpending spending) {

@@ -89,6 +89,16 @@ Vec3 Hand::Slip(Vec3 target) {
     return {target.x + distance * std::cos(angle), 0, target.z + distance * std::sin(angle)};
 }
 
+Vec2 Hand::Near(Vec2 point, float radius) {
+    const double distance = radius * std::sqrt(Chance(0, 1));
+    const double angle = Chance(0, 2 * std::numbers::pi);
+    return point + Vec2(distance * std::cos(angle), distance * std::sin(angle));
+}
+
+size_t Hand::Pick(size_t count) {
+    return std::min(count - 1, static_cast<size_t>(Chance(0, static_cast<double>(count))));
+}
+
 // The standard distributions differ from library to library; the generator does not.
 double Hand::Chance(double min, double max) {
     return std::lerp(min, max, std::ldexp(static_cast<double>(m_luck() >> 11), -53));

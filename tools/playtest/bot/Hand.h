@@ -55,6 +55,10 @@ public:
 
     /// Where on the ground the finger comes down when it is meant for `target`.
     Vec3 Slip(Vec3 target);
+    /// A point within `radius` pixels of `point`, each spot of that circle as likely.
+    Vec2 Near(Vec2 point, float radius);
+    /// One of `count` choices, each as likely; `count` is at least one.
+    size_t Pick(size_t count);
 
 private:
     double Chance(double min, double max);

@@ -82,6 +82,19 @@ void SendRobbers(Hand& hand, const Sighting& target) {
     hand.Hold(*point, [&] { return launched() >= wanted || !Launcher().CanFire(); });
 }
 
+void MakeNoviceMove(Hand& hand) {
+    constexpr double kMoveSeconds = 2;
+    constexpr double kPressSeconds = 1;
+    constexpr float kAimPixels = 10;
+
+    const double start = hand.Clock();
+    if (const std::vector<Vec2> outlined = OutlinedLootInView(); !outlined.empty()) {
+        const Vec2 point = hand.Near(outlined[hand.Pick(outlined.size())], kAimPixels);
+        hand.Hold(point, [&] { return hand.Clock() - start >= kPressSeconds; });
+    }
+    hand.Wait(start + kMoveSeconds - hand.Clock());
+}
+
 void MakeRaidMove(Hand& hand) {
     if (const std::optional<Vec2> fever = FeverObjectInView())
         hand.Tap(*fever);

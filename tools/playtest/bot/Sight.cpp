@@ -2,6 +2,7 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/EventSystem.h"
 #include "gameplay/Placement.h"
@@ -85,6 +86,24 @@ void CountOn(const PeopleStateData& robber, std::vector<Sighting>& loot) {
     }
 }
 
+bool ShowsOutline(const Renderer& renderer) {
+    const Ref<Material> material = renderer.SharedMaterial();
+    return renderer.IsActiveAndEnabled() && material && material->Properties().openOutline &&
+           material->Properties().outlineWidth > 0;
+}
+
+/// What of the piece's model is drawn with its outline.
+Bounds OutlinedBounds(const BootyStruct& piece) {
+    Bounds outlined;
+    if (!piece.m_bootyObj)
+        return outlined;
+    for (const Ref<MeshRenderer>& renderer : piece.m_bootyObj->GetComponentsInChildren<MeshRenderer>()) {
+        if (ShowsOutline(*renderer))
+            outlined.Add(renderer->WorldBounds());
+    }
+    return outlined;
+}
+
 } // namespace
 
 std::vector<Sighting> LootInView() {
@@ -97,6 +116,18 @@ std::vector<Sighting> LootInView() {
         CountOn(robber->m_peopleStateData, loot);
     std::erase_if(loot, [](const Sighting& seen) { return seen.missingForce <= 0; });
     return loot;
+}
+
+std::vector<Vec2> OutlinedLootInView() {
+    std::vector<Vec2> middles;
+    for (const Ref<BootyStruct>& piece : Hub().m_bootyController->m_bootys) {
+        const Bounds outlined = piece ? OutlinedBounds(*piece) : Bounds();
+        if (outlined.IsEmpty())
+            continue;
+        if (const std::optional<Vec2> middle = TouchPointOf(outlined.Center()))
+            middles.push_back(*middle);
+    }
+    return middles;
 }
 
 std::optional<Vec2> FeverObjectInView() {

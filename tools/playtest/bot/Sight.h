@@ -23,6 +23,9 @@ struct Sighting {
 };
 
 std::vector<Sighting> LootInView();
+/// Where the middle of each piece whose outline shows is on the screen, as a newcomer sees the loot: neither what it
+/// weighs nor who is on the way to it.
+std::vector<Vec2> OutlinedLootInView();
 /// Where to tap the fever object, while that can be done.
 std::optional<Vec2> FeverObjectInView();
 /// Where a point of the world is on the screen, unless it is outside or under a button.

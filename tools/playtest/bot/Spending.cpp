@@ -22,7 +22,7 @@ constexpr UpgradeCard kSpeed{EUpgradeLevelType::TransportSpeed, "upgradeSpeedBut
 constexpr UpgradeCard kGold{EUpgradeLevelType::GoldMutil, "upgradeGoldButton"};
 
 std::vector<UpgradeCard> CardsOfInterest(ESpending spending, bool stuck) {
-    if (spending == ESpending::Cheapest)
+    if (spending != ESpending::GoldTrack)
         return {kCrew, kSpeed, kGold};
     return {stuck ? kCrew : kGold};
 }
@@ -66,6 +66,8 @@ void Buy(Hand& hand, const char* tab, const SHOP_DIAMOND_DATA& row) {
 } // namespace
 
 int BuyUpgrades(Hand& hand, ESpending spending, bool stuck) {
+    if (spending == ESpending::Novice)
+        return BuyCheapest(hand, CardsOfInterest(spending, stuck)) ? 1 : 0;
     int bought = 0;
     while (BuyCheapest(hand, CardsOfInterest(spending, stuck)))
         ++bought;
