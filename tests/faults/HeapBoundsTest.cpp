@@ -31,11 +31,18 @@ std::string Copies(int count) {
     return Stream(records);
 }
 
-/// Whatever a stream holds, reading it never takes more than a few times its size: it is refused first.
+/// `count` Booleans in an array.
+std::string Booleans(int count) {
+    return Stream(Bytes('\x0F', 1, count, '\x01', std::string(count, '\x01')));
+}
+
+/// Whatever a stream holds, reading it never takes more than a few times its size: it is refused first. A plain array
+/// of bytes, each of which unfolds to a whole value, is read while it is not too long.
 TEST(HeapBounds, AnObjectStreamMakesNoMoreThanAFewTimesItsSize) {
     constexpr size_t kMany = 100'000;
     const std::pair<std::string, std::optional<size_t>> cases[] = {
-        {Stream(Bytes('\x0F', 1, 1 << 20, '\x01', std::string(1 << 20, '\x01'))), std::nullopt},
+        {Booleans(1 << 16), 1 << 16},
+        {Booleans(1 << 20), std::nullopt},
         {Objects(kMany), kMany},
         {Copies(kMany), std::nullopt},
     };
@@ -48,7 +55,7 @@ TEST(HeapBounds, AnObjectStreamMakesNoMoreThanAFewTimesItsSize) {
             EXPECT_STREQ(error.what(), "bad object stream: it holds far more than its size can account for");
         }
         EXPECT_EQ(read, size) << stream.size();
-        EXPECT_LE(peak.Bytes(), (16 << 20) + 128 * stream.size()) << stream.size();
+        EXPECT_LE(peak.Bytes(), (8 << 20) + 64 * stream.size()) << stream.size();
     }
 }
 

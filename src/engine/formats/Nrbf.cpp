@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <bit>
 #include <deque>
-#include <optional>
 #include <unordered_map>
 #include <utility>
 
@@ -24,7 +23,7 @@ constexpr int kMaxDepth = 100;
 class Allowance {
 public:
     static constexpr size_t kFixed = 8 << 20;
-    static constexpr size_t kPerByte = 96;
+    static constexpr size_t kPerByte = 64;
 
     explicit Allowance(size_t inputSize) : m_left(kFixed + inputSize * kPerByte) {}
 
@@ -33,8 +32,6 @@ public:
             Fail("it holds far more than its size can account for");
         m_left -= bytes;
     }
-    /// One value made from the records, as an entry of a map, which is the larger.
-    void SpendValue(size_t textBytes = 0) { Spend(sizeof(Value::Entry) + textBytes); }
 
 private:
     size_t m_left;
@@ -119,10 +116,24 @@ struct ClassLayout {
     std::vector<EPrimitive> primitives;
 };
 
-/// A member or element as the stream gives it: a plain value, or the id of a record.
+/// A member or element as the stream gives it: a plain value, or the id of a record. An array of bytes has as many
+/// cells as bytes, so a cell is kept small: a text stands apart, by its place in the reader's texts.
 struct Cell {
-    Value plain;
-    std::optional<int32_t> id;
+    enum class EKind : uint8_t { Null, Bool, Int, Float, Text, Record };
+
+    EKind kind = EKind::Null;
+    union {
+        int64_t number = 0; ///< Of a bool, an integer, a text's place or a record's id.
+        double real;
+    };
+
+    static Cell Of(EKind kind, int64_t number) {
+        Cell cell;
+        cell.kind = kind;
+        cell.number = number;
+        return cell;
+    }
+    static Cell OfRecord(int32_t id) { return Of(EKind::Record, id); }
 };
 
 /// An object (it has a layout), an array, or a text (its one cell).
@@ -147,7 +158,7 @@ public:
             Fail("an unknown version");
         for (ERecord kind = NextKind(); kind != ERecord::End; kind = NextKind())
             ReadRecord(kind, 0);
-        return root == 0 ? Value() : Unfold({.id = root}, 0);
+        return root == 0 ? Value() : Unfold(Cell::OfRecord(root), 0);
     }
 
 private:
@@ -167,7 +178,7 @@ private:
         if (kind == ERecord::Null)
             return {};
         if (kind == ERecord::TypedPrimitive)
-            return {m_in.Primitive(m_in.Read<EPrimitive>())};
+            return Keep(m_in.Primitive(m_in.Read<EPrimitive>()));
         const auto id = m_in.Read<int32_t>();
         if (kind != ERecord::Reference) {
             // A node of the map, and its share of the buckets.
@@ -177,15 +188,34 @@ private:
                 Fail("an id is used twice");
             ReadBody(kind, entry->second, depth + 1);
         }
-        return {.id = id};
+        return Cell::OfRecord(id);
+    }
+
+    /// A plain value as a cell.
+    Cell Keep(const Value& plain) {
+        switch (plain.Kind()) {
+        case Value::EKind::Bool: return Cell::Of(Cell::EKind::Bool, plain.AsBool());
+        case Value::EKind::Int: return Cell::Of(Cell::EKind::Int, plain.AsInt64());
+        case Value::EKind::Float: {
+            Cell cell;
+            cell.kind = Cell::EKind::Float;
+            cell.real = plain.AsDouble();
+            return cell;
+        }
+        case Value::EKind::Text:
+            m_allowance.Spend(sizeof(std::string) + plain.AsText().size());
+            m_texts.push_back(plain.AsText());
+            return Cell::Of(Cell::EKind::Text, std::ssize(m_texts) - 1);
+        default: return {};
+        }
     }
 
     void ReadBody(ERecord kind, Record& record, int depth) {
         switch (kind) {
         case ERecord::String:
             record.isText = true;
-            record.cells.push_back({m_in.Text()});
-            m_allowance.Spend(sizeof(Cell) + record.cells.front().plain.AsText().size());
+            m_allowance.Spend(sizeof(Cell));
+            record.cells.push_back(Keep(m_in.Text()));
             return;
         case ERecord::ClassWithId:
         case ERecord::SystemClassWithMembers:
@@ -267,7 +297,7 @@ private:
             MakeRoom(cells, 1, count);
             const EPrimitive bare = record.layout ? record.layout->primitives[cells.size()] : elementType;
             if (bare != EPrimitive::None) {
-                cells.push_back({m_in.Primitive(bare)});
+                cells.push_back(Keep(m_in.Primitive(bare)));
             } else if (const ERecord kind = NextKind(); kind == ERecord::ShortNullRun || kind == ERecord::LongNullRun) {
                 const size_t run = kind == ERecord::ShortNullRun ? m_in.Read<uint8_t>() : m_in.Count();
                 if (run > count - cells.size())
@@ -297,11 +327,21 @@ private:
         return found->second;
     }
 
+    /// Pays for what the value holds; the list or map that holds it pays for the value itself.
     Value Unfold(const Cell& cell, int depth) {
-        m_allowance.SpendValue(cell.plain.IsText() ? cell.plain.AsText().size() : 0);
-        if (!cell.id)
-            return cell.plain;
-        Record& record = Known(*cell.id);
+        switch (cell.kind) {
+        case Cell::EKind::Null: return {};
+        case Cell::EKind::Bool: return cell.number != 0;
+        case Cell::EKind::Int: return cell.number;
+        case Cell::EKind::Float: return cell.real;
+        case Cell::EKind::Text: {
+            const std::string& text = m_texts[static_cast<size_t>(cell.number)];
+            m_allowance.Spend(text.size());
+            return text;
+        }
+        case Cell::EKind::Record: break;
+        }
+        Record& record = Known(static_cast<int32_t>(cell.number));
         if (record.isText)
             return Unfold(record.cells.front(), depth);
         if (depth > kMaxDepth)
@@ -315,6 +355,7 @@ private:
 
     Value UnfoldArray(const Record& record, int depth) {
         Value list = Value::List();
+        m_allowance.Spend(record.cells.size() * sizeof(Value));
         list.Items().reserve(record.cells.size());
         for (const Cell& cell : record.cells)
             list.Append(Unfold(cell, depth));
@@ -323,7 +364,7 @@ private:
 
     Value UnfoldObject(const Record& record, int depth) {
         const ClassLayout& layout = *record.layout;
-        m_allowance.SpendValue(layout.name.size());
+        m_allowance.Spend((record.cells.size() + 1) * sizeof(Value::Entry) + layout.name.size());
         Value object = Value::Map({{"$type", layout.name}});
         object.Entries().reserve(record.cells.size() + 1);
         for (size_t i = 0; i < record.cells.size(); ++i) {
@@ -348,6 +389,7 @@ private:
     Allowance m_allowance;
     std::deque<ClassLayout> m_layouts;
     std::unordered_map<int32_t, Record> m_records;
+    std::deque<std::string> m_texts;
 };
 
 } // namespace

@@ -8,7 +8,7 @@ namespace engine {
 /// An object becomes a map of its members, with its class's name under "$type". An array becomes a list (a flat
 /// one, whatever its rank), and so does the class library's generic list. An enumeration becomes its number.
 /// Throws a `ContentError` for a stream that is truncated, malformed, cyclic, too deep or out of all proportion:
-/// reading one keeps no more than 8 MB and 96 bytes for each byte of the stream, records and values together.
+/// reading one keeps no more than 8 MB and 64 bytes for each byte of the stream, records and values together.
 Value ReadNrbf(std::string_view bytes);
 
 /// Whether `value` is an object of that class, in whichever namespace.
