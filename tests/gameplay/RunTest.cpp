@@ -16,6 +16,7 @@
 #include "gameplay/guide/GuideController.h"
 #include "gameplay/loot/BootyController.h"
 #include "gameplay/police/PoliceController.h"
+#include "ui/level/UIGameFinish_.h"
 
 namespace game {
 namespace {
@@ -202,6 +203,21 @@ TEST_F(LevelRun, PointsAtTheFeverObjectUntilItIsTapped) {
     EXPECT_TRUE(Hub().m_feverController->m_stateData.m_isFever);
     EXPECT_TRUE(fingers.empty());
     EXPECT_TRUE(Player().m_fever.m_feverGuide);
+}
+
+TEST_F(LevelRun, TakesItsHintsAwayBeforeTheResultScreen) {
+    Player().m_fever.OpenFeverFun();
+    Put(kDuck, {-14, 0, -9});
+    Play();
+    const std::vector<Ref<GameObject>>& fingers = Hub().m_guideController->m_uiFingers;
+    ASSERT_EQ(fingers.size(), 1);
+    const Ref<GameObject> finger = fingers[0];
+    CarStateData& car = Hub().m_carController->m_stateData;
+    car.m_fullPeopleMoveSpeed = car.m_noFullPeopleMoveSpeed = car.m_moveSpeed = 20;
+    ASSERT_TRUE(RunUntil([] { return Hub().m_uiGameFinish_->m_go->ActiveSelf(); }));
+    RunFrames();
+    EXPECT_TRUE(fingers.empty());
+    EXPECT_FALSE(finger);
 }
 
 struct Damage {

@@ -7,6 +7,7 @@
 #include "gameplay/camera/CameraAdjust.h"
 #include "gameplay/car/CarController.h"
 #include "gameplay/car/CarObj.h"
+#include "gameplay/guide/GuideController.h"
 #include "gameplay/level/GameController.h"
 #include "player/GameSaver.h"
 #include "ui/hud/UIGameRunning.h"
@@ -30,8 +31,10 @@ void BeginPlay() {
     Hub().Phase().SetGamePhase(isGuideDue ? EGamePhaseState::Guide : EGamePhaseState::Gaming);
 }
 
+// The hints belong to the run: a finger left on a piece that was never carried would point over the result screen.
 void BeginTally() {
     Hub().m_uiGameRunning->m_go->SetActive(false);
+    Hub().m_guideController->DestroyFinger();
     Hub().m_uiGameFinish_->Show(Hub().m_runtimeLevelData->m_collectionBootyIds);
 }
 
