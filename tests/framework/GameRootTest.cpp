@@ -272,14 +272,17 @@ TEST(StateChangeEvent, KeepsWhatManyThreadsSubscribeAndUnsubscribeAtOnce) {
             threads.emplace_back([&, first] {
                 for (int i = first; i < first + kEach; ++i) {
                     event.Add(&counters[i], &Counter::Count);
-                    if (i % 2 == 1)
+                    if (i % 2 == 1) {
                         event.Remove(&counters[i], &Counter::Count);
+                        // Tried again when another thread came in between: the callback must still be there.
+                        event.Add([&calls](EGameStateType, EGameStateType) { ++calls; });
+                    }
                 }
             });
         }
     }
-    event.RaiseOrThrow(MainHome, Root);
-    EXPECT_EQ(calls, kThreads * kEach / 2);
+    EXPECT_NO_THROW(event.RaiseOrThrow(MainHome, Root));
+    EXPECT_EQ(calls, kThreads * kEach) << "half by methods, half by callbacks";
 }
 
 } // namespace

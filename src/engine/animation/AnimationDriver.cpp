@@ -36,9 +36,13 @@ void AnimationDriver::SendEvents() {
     for (const AnimationEvent& event : std::exchange(m_passedEvents, {})) {
         if (!IsAlive())
             return;
-        Owner().ForEachComponent<AnimationEventReceiver>(
-            [&](AnimationEventReceiver& receiver) { Guarded([&] { receiver.OnAnimationEvent(event); }); });
+        SendAnimationEvent(Owner(), event);
     }
+}
+
+void SendAnimationEvent(GameObject& object, const AnimationEvent& event) {
+    object.ForEachComponent<AnimationEventReceiver>(
+        [&](AnimationEventReceiver& receiver) { Guarded([&] { receiver.OnAnimationEvent(event); }); });
 }
 
 } // namespace engine

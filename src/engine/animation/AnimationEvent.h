@@ -4,6 +4,8 @@
 
 namespace engine {
 
+class GameObject;
+
 /// A moment in a clip that components are told about.
 struct AnimationEvent {
     std::string name;
@@ -19,5 +21,8 @@ public:
 protected:
     ~AnimationEventReceiver() = default;
 };
+
+/// Tells the receivers on the object, in the order of its components. What one throws is logged, and the next is told.
+void SendAnimationEvent(GameObject& object, const AnimationEvent& event);
 
 } // namespace engine

@@ -17,11 +17,8 @@ void AuthoredEvent::Remap(const CopyMap& copies) {
 void AuthoredEvent::Shared::Raise() const {
     listeners.Raise();
     for (const AuthoredCall& call : calls) {
-        if (!call.m_target)
-            continue;
-        const AnimationEvent event{call.m_method};
-        call.m_target->ForEachComponent<AnimationEventReceiver>(
-            [&](AnimationEventReceiver& receiver) { Guarded([&] { receiver.OnAnimationEvent(event); }); });
+        if (call.m_target)
+            SendAnimationEvent(*call.m_target, {call.m_method});
     }
 }
 

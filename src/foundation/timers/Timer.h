@@ -43,7 +43,7 @@ public:
     std::partial_ordering operator<=>(const Timer& other) const { return other.m_Interval <=> m_Interval; }
 
     bool m_InfiniteLoops = false;
-    /// Authored as `event: [{target: Door, method: Open}]`; copies of a timer share it.
+    /// Authored as `Event: [{target: Door, method: Open}]`; copies of a timer share it.
     AuthoredEvent m_Event;
 
 private:

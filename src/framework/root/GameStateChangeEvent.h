@@ -25,8 +25,9 @@ public:
         const GameStateChangeEventHandler handler{object, method};
         Change([&](List& list) { list.push_back({handler, handler}); });
     }
-    void Add(Callback callback) {
-        Change([&](List& list) { list.push_back({std::move(callback), {}}); });
+    void Add(const Callback& callback) {
+        // Copied, not moved: a change that another thread came in between is made again.
+        Change([&](List& list) { list.push_back({callback, {}}); });
     }
     template <class T, class Class, class M>
     void Remove(T* object, M Class::*method) {
