@@ -73,6 +73,8 @@ TEST(LongCampaign, IsWonByANewcomerInAFewRunsAStreet) {
     ASSERT_EQ(runs.size(), kLevels);
     EXPECT_THAT(std::span(runs).first(kFirstLevels), testing::Each(Le(3)));
     EXPECT_THAT(std::span(runs).subspan(kFirstLevels), testing::Each(Le(4)));
+    EXPECT_THAT(campaign["history"].Items(),
+                testing::Each(testing::ResultOf([](const Value& run) { return run["upgrades"].AsInt(); }, Le(1))));
 }
 
 } // namespace

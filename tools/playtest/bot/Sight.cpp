@@ -18,6 +18,7 @@
 #include "gameplay/police/PoliceObj.h"
 #include "gameplay/robber/PeopleObj.h"
 #include "player/GameSaver.h"
+#include "playtest/VisibleUi.h"
 
 namespace playtest {
 namespace {
@@ -124,7 +125,7 @@ std::vector<Vec2> OutlinedLootInView() {
         const Bounds outlined = piece ? OutlinedBounds(*piece) : Bounds();
         if (outlined.IsEmpty())
             continue;
-        if (const std::optional<Vec2> middle = TouchPointOf(outlined.Center()))
+        if (const std::optional<Vec2> middle = TouchPointOf(outlined.Center()); middle && !IsUnderHud(*middle))
             middles.push_back(*middle);
     }
     return middles;

@@ -23,8 +23,8 @@ struct Sighting {
 };
 
 std::vector<Sighting> LootInView();
-/// Where the middle of each piece whose outline shows is on the screen, as a newcomer sees the loot: neither what it
-/// weighs nor who is on the way to it.
+/// Where the middle of each piece whose outline shows is on the screen, clear of the HUD, as a newcomer sees the loot:
+/// neither what it weighs nor who is on the way to it.
 std::vector<Vec2> OutlinedLootInView();
 /// Where to tap the fever object, while that can be done.
 std::optional<Vec2> FeverObjectInView();

@@ -27,15 +27,32 @@ std::vector<UpgradeCard> CardsOfInterest(ESpending spending, bool stuck) {
     return {stuck ? kCrew : kGold};
 }
 
-bool BuyCheapest(Hand& hand, std::vector<UpgradeCard> cards) {
+std::vector<UpgradeCard> Affordable(std::vector<UpgradeCard> cards) {
     std::erase_if(cards, [](const UpgradeCard& card) { return !card.Shown().IsAffordable(); });
-    if (cards.empty())
-        return false;
-    const UpgradeCard card = std::ranges::min(cards, {}, [](const UpgradeCard& one) { return one.Shown().cost; });
+    return cards;
+}
+
+void Upgrade(Hand& hand, const UpgradeCard& card) {
     const int before = card.Shown().level;
     hand.Click(card.button);
     hand.Expect(
         "the upgrade", [&] { return card.Shown().level > before; }, 2);
+}
+
+bool BuyCheapest(Hand& hand, const std::vector<UpgradeCard>& cards) {
+    const std::vector<UpgradeCard> affordable = Affordable(cards);
+    if (affordable.empty())
+        return false;
+    Upgrade(hand, std::ranges::min(affordable, {}, [](const UpgradeCard& one) { return one.Shown().cost; }));
+    return true;
+}
+
+/// A newcomer reads neither the prices nor what the cards do: any card that lights up will do.
+bool BuyAny(Hand& hand, const std::vector<UpgradeCard>& cards) {
+    const std::vector<UpgradeCard> affordable = Affordable(cards);
+    if (affordable.empty())
+        return false;
+    Upgrade(hand, affordable[hand.Pick(affordable.size())]);
     return true;
 }
 
@@ -67,7 +84,7 @@ void Buy(Hand& hand, const char* tab, const SHOP_DIAMOND_DATA& row) {
 
 int BuyUpgrades(Hand& hand, ESpending spending, bool stuck) {
     if (spending == ESpending::Novice)
-        return BuyCheapest(hand, CardsOfInterest(spending, stuck)) ? 1 : 0;
+        return BuyAny(hand, CardsOfInterest(spending, stuck)) ? 1 : 0;
     int bought = 0;
     while (BuyCheapest(hand, CardsOfInterest(spending, stuck)))
         ++bought;

@@ -8,7 +8,7 @@ namespace playtest {
 enum class ESpending {
     Cheapest,  ///< Whatever upgrade costs least, for as long as there is gold.
     GoldTrack, ///< The gold track alone; the crew only after a run that brought nothing new.
-    Novice,    ///< As a first-time player: the cheapest upgrade once, if it can afford one, and nothing of the shop.
+    Novice,    ///< As a first-time player: one upgrade that it can afford, picked at random, and nothing of the shop.
 };
 
 /// Returns how many were bought; for the novice one at most. `stuck` tells that the last run added nothing to the
