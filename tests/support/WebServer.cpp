@@ -100,9 +100,14 @@ WebServer::WebServer(Responder responder, ESecurity security)
         throw std::system_error(errno, std::generic_category(), "cannot listen on loopback");
     m_port = ntohs(address.sin_port);
     m_thread = std::thread([this] {
+        m_waiting = true;
         for (int link; (link = accept(m_listener, nullptr, nullptr)) >= 0;)
             Serve(m_links.emplace_back(link));
     });
+    // A test may fork as soon as the server stands. Until then the new thread may hold the allocator's lock, which
+    // the child would wait for in vain; waiting in accept it holds none.
+    while (!m_waiting)
+        std::this_thread::yield();
 }
 
 WebServer::~WebServer() {

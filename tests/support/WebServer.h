@@ -2,6 +2,7 @@
 
 #include "engine/host/Http.h"
 
+#include <atomic>
 #include <functional>
 #include <mutex>
 #include <thread>
@@ -52,6 +53,7 @@ private:
 
     mutable std::mutex m_mutex;
     std::vector<Request> m_requests;
+    std::atomic<bool> m_waiting = false; ///< The thread has started and only waits for links from then on.
     std::thread m_thread;
 };
 
