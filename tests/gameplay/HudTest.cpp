@@ -57,6 +57,59 @@ TEST_F(Hud, ShowsABubbleOverAPieceOnlyWhileItsCarriersAreTooWeak) {
     EXPECT_FALSE(FindObjectOfType<UIBootyBubble>());
 }
 
+struct ScreenShape {
+    Vec2 size;
+    float sideOfTheRoad; ///< Where a piece passes the left side of that screen.
+};
+
+void PrintTo(const ScreenShape& shape, std::ostream* out) {
+    *out << shape.size.x << " x " << shape.size.y;
+}
+
+class HudOnScreen : public Hud, public testing::WithParamInterface<ScreenShape> {
+protected:
+    HudOnScreen() { Screen::SetSize(int(GetParam().size.x), int(GetParam().size.y)); }
+    ~HudOnScreen() override { Screen::SetSize(540, 960); }
+};
+
+// As the car drives on, a piece that its crew cannot lift yet passes the left side of the screen. While its head is in
+// sight the balloon slides along its tail, which stays on the head, so that the figures are never cut; then it goes
+// off with the head.
+TEST_P(HudOnScreen, KeepsABubbleWholeWhileItsPieceIsInSight) {
+    m_row.CAR_FULL_SPEED = m_row.CAR_NO_FULL_SPEED = 4;
+    BootyStruct& bench = Put(kBench, {-5, 0, GetParam().sideOfTheRoad});
+    Play();
+    Launch(3, Where(bench));
+    ASSERT_TRUE(RunUntil([] { return static_cast<bool>(FindObjectOfType<UIBootyBubble>()); }));
+    const Ref<UIBootyBubble> bubble = FindObjectOfType<UIBootyBubble>();
+    const Ref<Camera> camera = Canvas::CameraOf(bubble->Owner());
+    const Transform& body = *bubble->m_mass->GetTransform().Parent();
+    const Transform& tail = *body.Parent()->Find("Tail");
+    int besideTheSide = 0;
+    for (int frame = 0; frame < 600 && bubble; ++frame, RunFrames()) {
+        SCOPED_TRACE(frame);
+        const Vec3 head = Camera::Main()->WorldToScreenPoint(Where(*bench.Node().m_headTf));
+        const Rect drawn = LocalToScreen(body, RectTransform::RectOf(body), camera);
+        const Rect tip = LocalToScreen(tail, RectTransform::RectOf(tail), camera);
+        ASSERT_EQ(bubble->m_mass->Text(), "3/4");
+        ASSERT_LT(std::abs(tip.Center().x - head.x), 1) << "the tail stays on the head";
+        ASSERT_LE(drawn.min.x, tip.min.x + 0.5f) << "the tail meets the balloon";
+        ASSERT_GE(drawn.max.x, tip.max.x - 0.5f);
+        if (head.z <= 0 || head.x < tip.Width() / 2 || head.y < 0 || head.y > GetParam().size.y)
+            continue;
+        ASSERT_GE(drawn.min.x, -0.5f) << "the head is " << head.x << " in from the side";
+        ASSERT_LE(drawn.max.x, GetParam().size.x + 0.5f);
+        besideTheSide += head.x < drawn.Width() / 2;
+    }
+    EXPECT_FALSE(bubble) << "the piece is left behind";
+    EXPECT_GT(besideTheSide, 10) << "a balloon over the head would have been cut";
+}
+
+INSTANTIATE_TEST_SUITE_P(, HudOnScreen,
+                         testing::Values(ScreenShape{{1080, 1440}, -10}, ScreenShape{{1080, 1920}, -8},
+                                         ScreenShape{{1080, 2520}, -6}),
+                         [](const auto& test) { return std::to_string(int(test.param.size.y)); });
+
 TEST_F(Hud, MoneyTextsRiseFromTheCarSideBySideAndGo) {
     Play();
     for (const double gold : {40, 1500})

@@ -4,6 +4,31 @@
 #include "gameplay/level/GameController.h"
 
 namespace game {
+namespace {
+
+/// The smallest rectangle in the space of `space` round `rect` of `node`.
+Rect Across(const Transform& space, const Transform& node, const Rect& rect) {
+    Rect across{Vec2(INFINITY), Vec2(-INFINITY)};
+    for (const Vec2& corner : {rect.min, rect.max, Vec2(rect.min.x, rect.max.y), Vec2(rect.max.x, rect.min.y)}) {
+        const Vec2 point = space.InverseTransformPoint(node.TransformPoint(Vec3(corner, 0)));
+        across = {glm::min(across.min, point), glm::max(across.max, point)};
+    }
+    return across;
+}
+
+/// Round `node` and those of its children that show.
+Rect AcrossAllOf(const Transform& space, const Transform& node) {
+    Rect across = Across(space, node, RectTransform::RectOf(node));
+    for (const Ref<Transform>& child : node.Children()) {
+        if (child->Owner().ActiveSelf()) {
+            const Rect inner = AcrossAllOf(space, *child);
+            across = {glm::min(across.min, inner.min), glm::max(across.max, inner.max)};
+        }
+    }
+    return across;
+}
+
+} // namespace
 
 void PlaceOverWorldPoint(RectTransform& element, const Canvas& canvas, const Camera& camera, Vec3 point) {
     const std::optional<Vec2> local =
@@ -38,8 +63,35 @@ void UIFollow3DBase::Follow() {
 }
 
 void UIFollow3DBase::Place(Ref<Camera> camera, Vec3 point) {
-    if (m_canvas && camera)
-        PlaceOverWorldPoint(*m_rt, *m_canvas, *camera, point);
+    if (!m_canvas || !camera)
+        return;
+    PlaceOverWorldPoint(*m_rt, *m_canvas, *camera, point);
+    KeepWhole();
+}
+
+void UIFollow3DBase::KeepWhole() {
+    if (!m_keepWhole || !m_keepWhole->GetTransform().Parent())
+        return;
+    RectTransform& part = *m_keepWhole;
+    // In the space of the part's parent, in which its anchored position is given.
+    const Transform& space = *part.GetTransform().Parent();
+    const Vec2 at = part.AnchoredPosition();
+    if (!m_keepWholeX)
+        m_keepWholeX = at.x;
+    Rect unmoved = AcrossAllOf(space, part.GetTransform());
+    unmoved.min.x -= at.x - *m_keepWholeX;
+    unmoved.max.x -= at.x - *m_keepWholeX;
+    const Transform& canvasTf = m_canvas->GetTransform();
+    const Rect canvas = Across(space, canvasTf, RectTransform::RectOf(canvasTf));
+    const Rect stem = m_stem ? Across(space, m_stem->GetTransform(), RectTransform::RectOf(m_stem->GetTransform()))
+                             : Across(space, GetTransform(), {});
+
+    const float inside =
+        unmoved.min.x < canvas.min.x ? canvas.min.x - unmoved.min.x : std::min(canvas.max.x - unmoved.max.x, 0.f);
+    const float shift =
+        std::clamp(inside, std::min(stem.max.x - unmoved.max.x, 0.f), std::max(stem.min.x - unmoved.min.x, 0.f));
+    if (at.x != *m_keepWholeX + shift)
+        part.SetAnchoredPosition({*m_keepWholeX + shift, at.y});
 }
 
 } // namespace game

@@ -25,14 +25,21 @@ protected:
 private:
     void Follow();
     void Place(Ref<Camera> camera, Vec3 point);
+    void KeepWhole();
 
     Ref<Canvas> m_canvas;
     Ref<RectTransform> m_rt;
     Vec3 m_3dPosition;
     Vec3 m_signHeightOffset; ///< Raises a fixed point, but not a target.
     Ref<Transform> m_targetTf;
+    /// What is drawn beside the point, with all it holds. Near a side of the canvas it slides along, by as little as
+    /// keeps it whole, for as long as it still spans `m_stem`, or the point itself when there is no stem. So it stays
+    /// whole while its point is well in sight, and goes off with its point.
+    Ref<RectTransform> m_keepWhole;
+    Ref<RectTransform> m_stem;
+    std::optional<float> m_keepWholeX; ///< Where it was put, unmoved.
 
-    AUTHORED_FIELDS(UIFollow3DBase, Component, m_signHeightOffset)
+    AUTHORED_FIELDS(UIFollow3DBase, Component, m_signHeightOffset, m_keepWhole, m_stem)
 };
 
 } // namespace game
