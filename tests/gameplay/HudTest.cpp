@@ -3,6 +3,7 @@
 #include "bake/level/View.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Projection.h"
 #include "engine/ui/RectTransform.h"
@@ -73,8 +74,8 @@ protected:
 };
 
 // As the car drives on, a piece that its crew cannot lift yet passes the left side of the screen. While its head is in
-// sight the balloon slides along its tail, which stays on the head, so that the figures are never cut; then it goes
-// off with the head.
+// sight the balloon slides along its tail, which stays on the head, so that the figures are never cut; as the head
+// leaves, the balloon fades out rather than show figures cut in half.
 TEST_P(HudOnScreen, KeepsABubbleWholeWhileItsPieceIsInSight) {
     m_row.CAR_FULL_SPEED = m_row.CAR_NO_FULL_SPEED = 4;
     BootyStruct& bench = Put(kBench, {-5, 0, GetParam().sideOfTheRoad});
@@ -85,24 +86,32 @@ TEST_P(HudOnScreen, KeepsABubbleWholeWhileItsPieceIsInSight) {
     const Ref<Camera> camera = Canvas::CameraOf(bubble->Owner());
     const Transform& body = *bubble->m_mass->GetTransform().Parent();
     const Transform& tail = *body.Parent()->Find("Tail");
-    int besideTheSide = 0;
+    const Ref<CanvasGroup> group = bubble->GetComponent<CanvasGroup>();
+    ASSERT_TRUE(group);
+    int besideTheSide = 0, faded = 0;
     for (int frame = 0; frame < 600 && bubble; ++frame, RunFrames()) {
         SCOPED_TRACE(frame);
         const Vec3 head = Camera::Main()->WorldToScreenPoint(Where(*bench.Node().m_headTf));
         const Rect drawn = LocalToScreen(body, RectTransform::RectOf(body), camera);
         const Rect tip = LocalToScreen(tail, RectTransform::RectOf(tail), camera);
+        const float cut = std::max({-drawn.min.x, drawn.max.x - GetParam().size.x, 0.f});
+        const float alpha = group->Alpha();
         ASSERT_EQ(bubble->m_mass->Text(), "3/4");
         ASSERT_LT(std::abs(tip.Center().x - head.x), 1) << "the tail stays on the head";
         ASSERT_LE(drawn.min.x, tip.min.x + 0.5f) << "the tail meets the balloon";
         ASSERT_GE(drawn.max.x, tip.max.x - 0.5f);
+        ASSERT_TRUE(cut <= 0.5f || alpha < 1) << "cut by " << cut;
+        ASSERT_TRUE(cut <= drawn.Width() / 10 || alpha == 0) << "cut by " << cut;
+        faded += alpha == 0;
         if (head.z <= 0 || head.x < tip.Width() / 2 || head.y < 0 || head.y > GetParam().size.y)
             continue;
-        ASSERT_GE(drawn.min.x, -0.5f) << "the head is " << head.x << " in from the side";
-        ASSERT_LE(drawn.max.x, GetParam().size.x + 0.5f);
+        ASSERT_LE(cut, 0.5f) << "the head is " << head.x << " in from the side";
+        ASSERT_EQ(alpha, 1);
         besideTheSide += head.x < drawn.Width() / 2;
     }
     EXPECT_FALSE(bubble) << "the piece is left behind";
     EXPECT_GT(besideTheSide, 10) << "a balloon over the head would have been cut";
+    EXPECT_GT(faded, 10) << "the head has left the screen";
 }
 
 INSTANTIATE_TEST_SUITE_P(, HudOnScreen,

@@ -1,10 +1,14 @@
 #include "ui/hud/UIFollow3DBase.h"
 
+#include "engine/ui/CanvasGroup.h"
 #include "gameplay/camera/CameraRoot.h"
 #include "gameplay/level/GameController.h"
 
 namespace game {
 namespace {
+
+/// The share of a follower's part that the side of the screen has cut when it has faded out.
+constexpr float kFadedWhenCut = 0.1f;
 
 /// The smallest rectangle in the space of `space` round `rect` of `node`.
 Rect Across(const Transform& space, const Transform& node, const Rect& rect) {
@@ -92,6 +96,14 @@ void UIFollow3DBase::KeepWhole() {
         std::clamp(inside, std::min(stem.max.x - unmoved.max.x, 0.f), std::max(stem.min.x - unmoved.min.x, 0.f));
     if (at.x != *m_keepWholeX + shift)
         part.SetAnchoredPosition({*m_keepWholeX + shift, at.y});
+
+    // Once it can slide no further, it fades as the side cuts into it, and is gone before a tenth of it is: what it
+    // says would be misread when cut.
+    if (const Ref<CanvasGroup> group = GetComponent<CanvasGroup>(); group && unmoved.Width() > 0) {
+        const float cut = std::max({canvas.min.x - unmoved.min.x - shift, unmoved.max.x + shift - canvas.max.x, 0.f});
+        if (const float alpha = Clamp01(1 - cut / (kFadedWhenCut * unmoved.Width())); group->Alpha() != alpha)
+            group->SetAlpha(alpha);
+    }
 }
 
 } // namespace game

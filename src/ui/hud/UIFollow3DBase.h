@@ -34,7 +34,8 @@ private:
     Ref<Transform> m_targetTf;
     /// What is drawn beside the point, with all it holds. Near a side of the canvas it slides along, by as little as
     /// keeps it whole, for as long as it still spans `m_stem`, or the point itself when there is no stem. So it stays
-    /// whole while its point is well in sight, and goes off with its point.
+    /// whole while its point is well in sight. A follower with a canvas group then fades out as its point leaves, so
+    /// that nothing it says is seen cut in half.
     Ref<RectTransform> m_keepWhole;
     Ref<RectTransform> m_stem;
     std::optional<float> m_keepWholeX; ///< Where it was put, unmoved.
