@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 
 #include "engine/physics/Physics.h"
+#include "gameplay/guide/GuideController.h"
 #include "playtest/VisibleUi.h"
 #include "ui/ScreenConstants.h"
 #include "ui/hud/UIBootyBubble.h"
@@ -112,6 +113,35 @@ TEST_P(HudOnScreen, KeepsABubbleWholeWhileItsPieceIsInSight) {
     EXPECT_FALSE(bubble) << "the piece is left behind";
     EXPECT_GT(besideTheSide, 10) << "a balloon over the head would have been cut";
     EXPECT_GT(faded, 10) << "the head has left the screen";
+}
+
+// A hint's hand points at what it points at from the side that has room for the hand, so that near either side of the
+// screen it is whole and its tip still on the point.
+TEST_P(HudOnScreen, KeepsAHintsHandWholeBesideEitherSide) {
+    Play();
+    GuideController& guide = *Hub().m_guideController;
+    const float scale = std::min(GetParam().size.x / 1080, GetParam().size.y / 1920);
+    const float width = GetParam().size.x;
+    for (const float across : {90 * scale, width / 2, width - 90 * scale}) {
+        SCOPED_TRACE(across);
+        const Vec2 aim{across, GetParam().size.y / 2};
+        const Ray ray = Camera::Main()->ScreenPointToRay(aim);
+        const Ref<GameObject> mark = LoadObjects("- {name: Mark}");
+        mark->GetTransform().SetPosition(ray.At(-ray.origin.y / ray.direction.y));
+        guide.SetBooty(Ref<Transform>(mark->GetTransform()));
+        RunSeconds(0.5);
+        ASSERT_FALSE(guide.m_uiFingers.empty());
+        const GameObject& finger = *guide.m_uiFingers.back();
+        const Transform& hand = *finger.GetTransform().Find("Pointer/Hand/Palm");
+        const Rect drawn = LocalToScreen(hand, RectTransform::RectOf(hand), Canvas::CameraOf(finger));
+        EXPECT_LT(glm::distance(Vec2(Where(finger.GetTransform())), aim), 1);
+        EXPECT_LT(glm::distance(Vec2(Where(hand)), aim), 60 * scale) << "its tip, which taps up and down";
+        EXPECT_GE(drawn.min.x, -0.5f);
+        EXPECT_LE(drawn.max.x, width + 0.5f);
+        EXPECT_GT(drawn.Width(), 170 * scale) << "it is not squeezed";
+        guide.DestroyFinger();
+        Destroy(mark);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, HudOnScreen,

@@ -77,31 +77,51 @@ void UIFollow3DBase::KeepWhole() {
     if (!m_keepWhole || !m_keepWhole->GetTransform().Parent())
         return;
     RectTransform& part = *m_keepWhole;
+    Transform& node = part.GetTransform();
     // In the space of the part's parent, in which its anchored position is given.
-    const Transform& space = *part.GetTransform().Parent();
-    const Vec2 at = part.AnchoredPosition();
-    if (!m_keepWholeX)
-        m_keepWholeX = at.x;
-    Rect unmoved = AcrossAllOf(space, part.GetTransform());
-    unmoved.min.x -= at.x - *m_keepWholeX;
-    unmoved.max.x -= at.x - *m_keepWholeX;
+    const Transform& space = *node.Parent();
     const Transform& canvasTf = m_canvas->GetTransform();
     const Rect canvas = Across(space, canvasTf, RectTransform::RectOf(canvasTf));
-    const Rect stem = m_stem ? Across(space, m_stem->GetTransform(), RectTransform::RectOf(m_stem->GetTransform()))
-                             : Across(space, GetTransform(), {});
+    const auto cutOf = [&](const Rect& drawn) {
+        return std::max({canvas.min.x - drawn.min.x, drawn.max.x - canvas.max.x, 0.f});
+    };
+    Rect drawn = AcrossAllOf(space, node);
 
-    const float inside =
-        unmoved.min.x < canvas.min.x ? canvas.min.x - unmoved.min.x : std::min(canvas.max.x - unmoved.max.x, 0.f);
-    const float shift =
-        std::clamp(inside, std::min(stem.max.x - unmoved.max.x, 0.f), std::max(stem.min.x - unmoved.min.x, 0.f));
-    if (at.x != *m_keepWholeX + shift)
-        part.SetAnchoredPosition({*m_keepWholeX + shift, at.y});
+    if (m_turnRound) {
+        const Vec3 scale = node.LocalScale();
+        if (!m_keepWholeScaleX)
+            m_keepWholeScaleX = scale.x;
+        const float pivot = node.LocalPosition().x;
+        Rect authored = drawn;
+        Rect turned{{2 * pivot - drawn.max.x, drawn.min.y}, {2 * pivot - drawn.min.x, drawn.max.y}};
+        if (scale.x != *m_keepWholeScaleX)
+            std::swap(authored, turned);
+        const bool turns = cutOf(turned) < cutOf(authored);
+        if (const float x = turns ? -*m_keepWholeScaleX : *m_keepWholeScaleX; scale.x != x)
+            node.SetLocalScale({x, scale.y, scale.z});
+        drawn = turns ? turned : authored;
+    } else {
+        const Vec2 at = part.AnchoredPosition();
+        if (!m_keepWholeX)
+            m_keepWholeX = at.x;
+        drawn.min.x -= at.x - *m_keepWholeX;
+        drawn.max.x -= at.x - *m_keepWholeX;
+        const Rect stem = m_stem ? Across(space, m_stem->GetTransform(), RectTransform::RectOf(m_stem->GetTransform()))
+                                 : Across(space, GetTransform(), {});
+        const float inside =
+            drawn.min.x < canvas.min.x ? canvas.min.x - drawn.min.x : std::min(canvas.max.x - drawn.max.x, 0.f);
+        const float shift =
+            std::clamp(inside, std::min(stem.max.x - drawn.max.x, 0.f), std::max(stem.min.x - drawn.min.x, 0.f));
+        if (at.x != *m_keepWholeX + shift)
+            part.SetAnchoredPosition({*m_keepWholeX + shift, at.y});
+        drawn.min.x += shift;
+        drawn.max.x += shift;
+    }
 
-    // Once it can slide no further, it fades as the side cuts into it, and is gone before a tenth of it is: what it
-    // says would be misread when cut.
-    if (const Ref<CanvasGroup> group = GetComponent<CanvasGroup>(); group && unmoved.Width() > 0) {
-        const float cut = std::max({canvas.min.x - unmoved.min.x - shift, unmoved.max.x + shift - canvas.max.x, 0.f});
-        if (const float alpha = Clamp01(1 - cut / (kFadedWhenCut * unmoved.Width())); group->Alpha() != alpha)
+    // Once it can do no more, it fades as the side cuts into it, and is gone before a tenth of it is: what it says
+    // would be misread when cut.
+    if (const Ref<CanvasGroup> group = GetComponent<CanvasGroup>(); group && drawn.Width() > 0) {
+        if (const float alpha = Clamp01(1 - cutOf(drawn) / (kFadedWhenCut * drawn.Width())); group->Alpha() != alpha)
             group->SetAlpha(alpha);
     }
 }
