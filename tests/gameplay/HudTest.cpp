@@ -3,11 +3,13 @@
 #include "bake/level/View.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Projection.h"
 #include "engine/ui/RectTransform.h"
 
 #include "engine/physics/Physics.h"
+#include "gameplay/guide/GuideController.h"
 #include "playtest/VisibleUi.h"
 #include "ui/ScreenConstants.h"
 #include "ui/hud/UIBootyBubble.h"
@@ -56,6 +58,96 @@ TEST_F(Hud, ShowsABubbleOverAPieceOnlyWhileItsCarriersAreTooWeak) {
     RunFrames();
     EXPECT_FALSE(FindObjectOfType<UIBootyBubble>());
 }
+
+struct ScreenShape {
+    Vec2 size;
+    float sideOfTheRoad; ///< Where a piece passes the left side of that screen.
+};
+
+void PrintTo(const ScreenShape& shape, std::ostream* out) {
+    *out << shape.size.x << " x " << shape.size.y;
+}
+
+class HudOnScreen : public Hud, public testing::WithParamInterface<ScreenShape> {
+protected:
+    HudOnScreen() { Screen::SetSize(int(GetParam().size.x), int(GetParam().size.y)); }
+    ~HudOnScreen() override { Screen::SetSize(540, 960); }
+};
+
+// As the car drives on, a piece that its crew cannot lift yet passes the left side of the screen. While its head is in
+// sight the balloon slides along its tail, which stays on the head, so that the figures are never cut; as the head
+// leaves, the balloon fades out rather than show figures cut in half.
+TEST_P(HudOnScreen, KeepsABubbleWholeWhileItsPieceIsInSight) {
+    m_row.CAR_FULL_SPEED = m_row.CAR_NO_FULL_SPEED = 4;
+    BootyStruct& bench = Put(kBench, {-5, 0, GetParam().sideOfTheRoad});
+    Play();
+    Launch(3, Where(bench));
+    ASSERT_TRUE(RunUntil([] { return static_cast<bool>(FindObjectOfType<UIBootyBubble>()); }));
+    const Ref<UIBootyBubble> bubble = FindObjectOfType<UIBootyBubble>();
+    const Ref<Camera> camera = Canvas::CameraOf(bubble->Owner());
+    const Transform& body = *bubble->m_mass->GetTransform().Parent();
+    const Transform& tail = *body.Parent()->Find("Tail");
+    const Ref<CanvasGroup> group = bubble->GetComponent<CanvasGroup>();
+    ASSERT_TRUE(group);
+    int besideTheSide = 0, faded = 0;
+    for (int frame = 0; frame < 600 && bubble; ++frame, RunFrames()) {
+        SCOPED_TRACE(frame);
+        const Vec3 head = Camera::Main()->WorldToScreenPoint(Where(*bench.Node().m_headTf));
+        const Rect drawn = LocalToScreen(body, RectTransform::RectOf(body), camera);
+        const Rect tip = LocalToScreen(tail, RectTransform::RectOf(tail), camera);
+        const float cut = std::max({-drawn.min.x, drawn.max.x - GetParam().size.x, 0.f});
+        const float alpha = group->Alpha();
+        ASSERT_EQ(bubble->m_mass->Text(), "3/4");
+        ASSERT_LT(std::abs(tip.Center().x - head.x), 1) << "the tail stays on the head";
+        ASSERT_LE(drawn.min.x, tip.min.x + 0.5f) << "the tail meets the balloon";
+        ASSERT_GE(drawn.max.x, tip.max.x - 0.5f);
+        ASSERT_TRUE(cut <= 0.5f || alpha < 1) << "cut by " << cut;
+        ASSERT_TRUE(cut <= drawn.Width() / 10 || alpha == 0) << "cut by " << cut;
+        faded += alpha == 0;
+        if (head.z <= 0 || head.x < tip.Width() / 2 || head.y < 0 || head.y > GetParam().size.y)
+            continue;
+        ASSERT_LE(cut, 0.5f) << "the head is " << head.x << " in from the side";
+        ASSERT_EQ(alpha, 1);
+        besideTheSide += head.x < drawn.Width() / 2;
+    }
+    EXPECT_FALSE(bubble) << "the piece is left behind";
+    EXPECT_GT(besideTheSide, 10) << "a balloon over the head would have been cut";
+    EXPECT_GT(faded, 10) << "the head has left the screen";
+}
+
+// A hint's hand points at what it points at from the side that has room for the hand, so that near either side of the
+// screen it is whole and its tip still on the point.
+TEST_P(HudOnScreen, KeepsAHintsHandWholeBesideEitherSide) {
+    Play();
+    GuideController& guide = *Hub().m_guideController;
+    const float scale = std::min(GetParam().size.x / 1080, GetParam().size.y / 1920);
+    const float width = GetParam().size.x;
+    for (const float across : {90 * scale, width / 2, width - 90 * scale}) {
+        SCOPED_TRACE(across);
+        const Vec2 aim{across, GetParam().size.y / 2};
+        const Ray ray = Camera::Main()->ScreenPointToRay(aim);
+        const Ref<GameObject> mark = LoadObjects("- {name: Mark}");
+        mark->GetTransform().SetPosition(ray.At(-ray.origin.y / ray.direction.y));
+        guide.SetBooty(Ref<Transform>(mark->GetTransform()));
+        RunSeconds(0.5);
+        ASSERT_FALSE(guide.m_uiFingers.empty());
+        const GameObject& finger = *guide.m_uiFingers.back();
+        const Transform& hand = *finger.GetTransform().Find("Pointer/Hand/Palm");
+        const Rect drawn = LocalToScreen(hand, RectTransform::RectOf(hand), Canvas::CameraOf(finger));
+        EXPECT_LT(glm::distance(Vec2(Where(finger.GetTransform())), aim), 1);
+        EXPECT_LT(glm::distance(Vec2(Where(hand)), aim), 60 * scale) << "its tip, which taps up and down";
+        EXPECT_GE(drawn.min.x, -0.5f);
+        EXPECT_LE(drawn.max.x, width + 0.5f);
+        EXPECT_GT(drawn.Width(), 170 * scale) << "it is not squeezed";
+        guide.DestroyFinger();
+        Destroy(mark);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, HudOnScreen,
+                         testing::Values(ScreenShape{{1080, 1440}, -10}, ScreenShape{{1080, 1920}, -8},
+                                         ScreenShape{{1080, 2520}, -6}),
+                         [](const auto& test) { return std::to_string(int(test.param.size.y)); });
 
 TEST_F(Hud, MoneyTextsRiseFromTheCarSideBySideAndGo) {
     Play();

@@ -1,9 +1,38 @@
 #include "ui/hud/UIFollow3DBase.h"
 
+#include "engine/ui/CanvasGroup.h"
 #include "gameplay/camera/CameraRoot.h"
 #include "gameplay/level/GameController.h"
 
 namespace game {
+namespace {
+
+/// The share of a follower's part that the side of the screen has cut when it has faded out.
+constexpr float kFadedWhenCut = 0.1f;
+
+/// The smallest rectangle in the space of `space` round `rect` of `node`.
+Rect Across(const Transform& space, const Transform& node, const Rect& rect) {
+    Rect across{Vec2(INFINITY), Vec2(-INFINITY)};
+    for (const Vec2& corner : {rect.min, rect.max, Vec2(rect.min.x, rect.max.y), Vec2(rect.max.x, rect.min.y)}) {
+        const Vec2 point = space.InverseTransformPoint(node.TransformPoint(Vec3(corner, 0)));
+        across = {glm::min(across.min, point), glm::max(across.max, point)};
+    }
+    return across;
+}
+
+/// Round `node` and those of its children that show.
+Rect AcrossAllOf(const Transform& space, const Transform& node) {
+    Rect across = Across(space, node, RectTransform::RectOf(node));
+    for (const Ref<Transform>& child : node.Children()) {
+        if (child->Owner().ActiveSelf()) {
+            const Rect inner = AcrossAllOf(space, *child);
+            across = {glm::min(across.min, inner.min), glm::max(across.max, inner.max)};
+        }
+    }
+    return across;
+}
+
+} // namespace
 
 void PlaceOverWorldPoint(RectTransform& element, const Canvas& canvas, const Camera& camera, Vec3 point) {
     const std::optional<Vec2> local =
@@ -38,8 +67,63 @@ void UIFollow3DBase::Follow() {
 }
 
 void UIFollow3DBase::Place(Ref<Camera> camera, Vec3 point) {
-    if (m_canvas && camera)
-        PlaceOverWorldPoint(*m_rt, *m_canvas, *camera, point);
+    if (!m_canvas || !camera)
+        return;
+    PlaceOverWorldPoint(*m_rt, *m_canvas, *camera, point);
+    KeepWhole();
+}
+
+void UIFollow3DBase::KeepWhole() {
+    if (!m_keepWhole || !m_keepWhole->GetTransform().Parent())
+        return;
+    RectTransform& part = *m_keepWhole;
+    Transform& node = part.GetTransform();
+    // In the space of the part's parent, in which its anchored position is given.
+    const Transform& space = *node.Parent();
+    const Transform& canvasTf = m_canvas->GetTransform();
+    const Rect canvas = Across(space, canvasTf, RectTransform::RectOf(canvasTf));
+    const auto cutOf = [&](const Rect& drawn) {
+        return std::max({canvas.min.x - drawn.min.x, drawn.max.x - canvas.max.x, 0.f});
+    };
+    Rect drawn = AcrossAllOf(space, node);
+
+    if (m_turnRound) {
+        const Vec3 scale = node.LocalScale();
+        if (!m_keepWholeScaleX)
+            m_keepWholeScaleX = scale.x;
+        const float pivot = node.LocalPosition().x;
+        Rect authored = drawn;
+        Rect turned{{2 * pivot - drawn.max.x, drawn.min.y}, {2 * pivot - drawn.min.x, drawn.max.y}};
+        if (scale.x != *m_keepWholeScaleX)
+            std::swap(authored, turned);
+        const bool turns = cutOf(turned) < cutOf(authored);
+        if (const float x = turns ? -*m_keepWholeScaleX : *m_keepWholeScaleX; scale.x != x)
+            node.SetLocalScale({x, scale.y, scale.z});
+        drawn = turns ? turned : authored;
+    } else {
+        const Vec2 at = part.AnchoredPosition();
+        if (!m_keepWholeX)
+            m_keepWholeX = at.x;
+        drawn.min.x -= at.x - *m_keepWholeX;
+        drawn.max.x -= at.x - *m_keepWholeX;
+        const Rect stem = m_stem ? Across(space, m_stem->GetTransform(), RectTransform::RectOf(m_stem->GetTransform()))
+                                 : Across(space, GetTransform(), {});
+        const float inside =
+            drawn.min.x < canvas.min.x ? canvas.min.x - drawn.min.x : std::min(canvas.max.x - drawn.max.x, 0.f);
+        const float shift =
+            std::clamp(inside, std::min(stem.max.x - drawn.max.x, 0.f), std::max(stem.min.x - drawn.min.x, 0.f));
+        if (at.x != *m_keepWholeX + shift)
+            part.SetAnchoredPosition({*m_keepWholeX + shift, at.y});
+        drawn.min.x += shift;
+        drawn.max.x += shift;
+    }
+
+    // Once it can do no more, it fades as the side cuts into it, and is gone before a tenth of it is: what it says
+    // would be misread when cut.
+    if (const Ref<CanvasGroup> group = GetComponent<CanvasGroup>(); group && drawn.Width() > 0) {
+        if (const float alpha = Clamp01(1 - cutOf(drawn) / (kFadedWhenCut * drawn.Width())); group->Alpha() != alpha)
+            group->SetAlpha(alpha);
+    }
 }
 
 } // namespace game

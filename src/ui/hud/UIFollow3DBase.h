@@ -25,14 +25,25 @@ protected:
 private:
     void Follow();
     void Place(Ref<Camera> camera, Vec3 point);
+    void KeepWhole();
 
     Ref<Canvas> m_canvas;
     Ref<RectTransform> m_rt;
     Vec3 m_3dPosition;
     Vec3 m_signHeightOffset; ///< Raises a fixed point, but not a target.
     Ref<Transform> m_targetTf;
+    /// What is drawn beside the point, with all it holds, is kept whole on the canvas while the point is well in sight.
+    /// Near a side of the canvas it slides along, by as little as keeps it whole, for as long as it still spans
+    /// `m_stem`, or the point itself when there is no stem. One that must not leave the point, as a finger's tip, turns
+    /// round its pivot instead when that cuts less of it. A follower with a canvas group then fades out as its point
+    /// leaves, so that nothing it says is seen cut in half.
+    Ref<RectTransform> m_keepWhole;
+    Ref<RectTransform> m_stem;
+    bool m_turnRound = false;
+    std::optional<float> m_keepWholeX;      ///< Where it was put, unmoved.
+    std::optional<float> m_keepWholeScaleX; ///< How it was put, unturned.
 
-    AUTHORED_FIELDS(UIFollow3DBase, Component, m_signHeightOffset)
+    AUTHORED_FIELDS(UIFollow3DBase, Component, m_signHeightOffset, m_keepWhole, m_stem, m_turnRound)
 };
 
 } // namespace game
