@@ -1,22 +1,28 @@
 #include "LevelTest.h"
 
 #include "bake/level/View.h"
+#include "engine/assets/Resources.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Projection.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/controls/Button.h"
 
 #include "engine/physics/Physics.h"
 #include "gameplay/guide/GuideController.h"
 #include "playtest/VisibleUi.h"
 #include "ui/ScreenConstants.h"
 #include "ui/hud/UIBootyBubble.h"
+#include "ui/hud/UIBootyCollection.h"
 #include "ui/hud/UIBubbleController.h"
+#include "ui/hud/UIFeverController.h"
 #include "ui/hud/UIFinishAddMoney.h"
 #include "ui/hud/UIGameRunning.h"
 #include "ui/level/UIGameFinish_.h"
+
+#include <set>
 
 namespace game {
 namespace {
@@ -227,6 +233,29 @@ TEST_F(Hud, CoversNoMoreOfTheLevelThanTheBakerAllowsFor) {
         }
         EXPECT_GT(drawn, 10);
     }
+}
+
+// A button's picture says "touch me": over a level it is drawn only on what can be touched, and a banner that only
+// tells, as the goal's "reached", is drawn on the HUD's ink.
+TEST_F(Hud, DrawsAButtonsPictureOnlyOnWhatCanBeTouched) {
+    std::set<Ref<Sprite>> buttons;
+    for (const char* colour : {"green", "blue", "yellow", "orange", "red", "purple", "teal", "grey"})
+        buttons.insert(Resources::Load<Sprite>(std::string("icons/ui#button_") + colour));
+    ASSERT_FALSE(buttons.contains(nullptr));
+    Play();
+    int looked = 0;
+    const Ref<UIBootyCollection> meter = FindObjectOfType<UIBootyCollection>();
+    const Ref<UIFeverController> fever = FindObjectOfType<UIFeverController>();
+    ASSERT_TRUE(meter && fever);
+    for (const GameObject* hud : {&Hub().m_uiGameRunning->Owner(), &meter->Owner(), &fever->Owner()}) {
+        for (const Ref<Image>& image : hud->GetComponentsInChildren<Image>(true)) {
+            ++looked;
+            if (buttons.contains(image->GetSprite())) {
+                EXPECT_TRUE(image->GetComponentInParent<Button>()) << image->Owner().Name() << " looks like a button";
+            }
+        }
+    }
+    EXPECT_GT(looked, 10) << "hidden parts too";
 }
 
 } // namespace
