@@ -122,29 +122,40 @@ TEST_P(HudOnScreen, KeepsABubbleWholeWhileItsPieceIsInSight) {
 }
 
 // A hint's hand points at what it points at from the side that has room for the hand, so that near either side of the
-// screen it is whole and its tip still on the point.
+// screen it is whole and its tip still on the point. It taps, growing and shrinking, without turning to and fro.
 TEST_P(HudOnScreen, KeepsAHintsHandWholeBesideEitherSide) {
     Play();
     GuideController& guide = *Hub().m_guideController;
     const float scale = std::min(GetParam().size.x / 1080, GetParam().size.y / 1920);
     const float width = GetParam().size.x;
-    for (const float across : {90 * scale, width / 2, width - 90 * scale}) {
+    std::vector<float> places{width / 2};
+    for (float in = 90; in <= 250; in += 8)
+        places.insert(places.end(), {in * scale, width - in * scale});
+    for (const float across : places) {
         SCOPED_TRACE(across);
         const Vec2 aim{across, GetParam().size.y / 2};
         const Ray ray = Camera::Main()->ScreenPointToRay(aim);
         const Ref<GameObject> mark = LoadObjects("- {name: Mark}");
         mark->GetTransform().SetPosition(ray.At(-ray.origin.y / ray.direction.y));
         guide.SetBooty(Ref<Transform>(mark->GetTransform()));
-        RunSeconds(0.5);
+        RunFrames();
         ASSERT_FALSE(guide.m_uiFingers.empty());
         const GameObject& finger = *guide.m_uiFingers.back();
         const Transform& hand = *finger.GetTransform().Find("Pointer/Hand/Palm");
-        const Rect drawn = LocalToScreen(hand, RectTransform::RectOf(hand), Canvas::CameraOf(finger));
-        EXPECT_LT(glm::distance(Vec2(Where(finger.GetTransform())), aim), 1);
-        EXPECT_LT(glm::distance(Vec2(Where(hand)), aim), 60 * scale) << "its tip, which taps up and down";
-        EXPECT_GE(drawn.min.x, -0.5f);
-        EXPECT_LE(drawn.max.x, width + 0.5f);
-        EXPECT_GT(drawn.Width(), 170 * scale) << "it is not squeezed";
+        int turns = 0;
+        for (int frame = 0; frame < 90; ++frame) {
+            SCOPED_TRACE(frame);
+            const float way = hand.LocalScale().x;
+            RunFrames();
+            turns += hand.LocalScale().x != way;
+            const Rect drawn = LocalToScreen(hand, RectTransform::RectOf(hand), Canvas::CameraOf(finger));
+            ASSERT_LT(glm::distance(Vec2(Where(finger.GetTransform())), aim), 1);
+            ASSERT_LT(glm::distance(Vec2(Where(hand)), aim), 60 * scale) << "its tip, which taps up and down";
+            ASSERT_GE(drawn.min.x, -0.5f);
+            ASSERT_LE(drawn.max.x, width + 0.5f);
+            ASSERT_GT(drawn.Width(), 170 * scale) << "it is not squeezed";
+        }
+        EXPECT_LE(turns, 1);
         guide.DestroyFinger();
         Destroy(mark);
     }

@@ -89,17 +89,14 @@ void UIFollow3DBase::KeepWhole() {
 
     if (m_turnRound) {
         const Vec3 scale = node.LocalScale();
-        if (!m_keepWholeScaleX)
-            m_keepWholeScaleX = scale.x;
         const float pivot = node.LocalPosition().x;
-        Rect authored = drawn;
-        Rect turned{{2 * pivot - drawn.max.x, drawn.min.y}, {2 * pivot - drawn.min.x, drawn.max.y}};
-        if (scale.x != *m_keepWholeScaleX)
-            std::swap(authored, turned);
-        const bool turns = cutOf(turned) < cutOf(authored);
-        if (const float x = turns ? -*m_keepWholeScaleX : *m_keepWholeScaleX; scale.x != x)
-            node.SetLocalScale({x, scale.y, scale.z});
-        drawn = turns ? turned : authored;
+        const Rect other{{2 * pivot - drawn.max.x, drawn.min.y}, {2 * pivot - drawn.min.x, drawn.max.y}};
+        // It keeps the way it points while that is whole: a part that grows and shrinks as it is played would
+        // otherwise turn to and fro near a side.
+        if (cutOf(drawn) > 0 && cutOf(other) < cutOf(drawn)) {
+            node.SetLocalScale({-scale.x, scale.y, scale.z});
+            drawn = other;
+        }
     } else {
         const Vec2 at = part.AnchoredPosition();
         if (!m_keepWholeX)

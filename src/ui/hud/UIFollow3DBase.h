@@ -35,13 +35,12 @@ private:
     /// What is drawn beside the point, with all it holds, is kept whole on the canvas while the point is well in sight.
     /// Near a side of the canvas it slides along, by as little as keeps it whole, for as long as it still spans
     /// `m_stem`, or the point itself when there is no stem. One that must not leave the point, as a finger's tip, turns
-    /// round its pivot instead when that cuts less of it. A follower with a canvas group then fades out as its point
-    /// leaves, so that nothing it says is seen cut in half.
+    /// round its pivot instead when it is cut and that cuts less of it. A follower with a canvas group then fades out
+    /// as its point leaves, so that nothing it says is seen cut in half.
     Ref<RectTransform> m_keepWhole;
     Ref<RectTransform> m_stem;
     bool m_turnRound = false;
-    std::optional<float> m_keepWholeX;      ///< Where it was put, unmoved.
-    std::optional<float> m_keepWholeScaleX; ///< How it was put, unturned.
+    std::optional<float> m_keepWholeX; ///< Where it was put, unmoved.
 
     AUTHORED_FIELDS(UIFollow3DBase, Component, m_signHeightOffset, m_keepWhole, m_stem, m_turnRound)
 };
