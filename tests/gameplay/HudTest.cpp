@@ -161,6 +161,37 @@ TEST_P(HudOnScreen, KeepsAHintsHandWholeBesideEitherSide) {
     }
 }
 
+// A point so near a side that the hand cannot reach it whole either way, as a piece that leaves by the side: the hand
+// fades out rather than show itself cut.
+TEST_P(HudOnScreen, FadesAHintsHandThatTheSideWouldCut) {
+    Play();
+    GuideController& guide = *Hub().m_guideController;
+    const float scale = std::min(GetParam().size.x / 1080, GetParam().size.y / 1920);
+    const float width = GetParam().size.x;
+    for (const float across : {4 * scale, 30 * scale, width - 30 * scale, width - 4 * scale}) {
+        SCOPED_TRACE(across);
+        const Ray ray = Camera::Main()->ScreenPointToRay({across, GetParam().size.y / 2});
+        const Ref<GameObject> mark = LoadObjects("- {name: Mark}");
+        mark->GetTransform().SetPosition(ray.At(-ray.origin.y / ray.direction.y));
+        guide.SetBooty(Ref<Transform>(mark->GetTransform()));
+        RunFrames();
+        ASSERT_FALSE(guide.m_uiFingers.empty());
+        const GameObject& finger = *guide.m_uiFingers.back();
+        const Transform& hand = *finger.GetTransform().Find("Pointer/Hand/Palm");
+        const Ref<CanvasGroup> group = finger.GetComponent<CanvasGroup>();
+        for (int frame = 0; frame < 60; ++frame, RunFrames()) {
+            SCOPED_TRACE(frame);
+            const Rect drawn = LocalToScreen(hand, RectTransform::RectOf(hand), Canvas::CameraOf(finger));
+            const float cut = std::max({-drawn.min.x, drawn.max.x - width, 0.f});
+            const float alpha = group ? group->Alpha() : 1;
+            ASSERT_TRUE(cut <= 0.5f || alpha < 1) << "cut by " << cut;
+            ASSERT_TRUE(cut <= drawn.Width() / 10 || alpha == 0) << "cut by " << cut;
+        }
+        guide.DestroyFinger();
+        Destroy(mark);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(, HudOnScreen,
                          testing::Values(ScreenShape{{1080, 1440}, -10}, ScreenShape{{1080, 1920}, -8},
                                          ScreenShape{{1080, 2520}, -6}),
