@@ -28,6 +28,7 @@ namespace game {
 namespace {
 
 using testing::Contains;
+using testing::Not;
 
 class Hud : public LevelTest {
 protected:
@@ -240,6 +241,23 @@ TEST_F(Hud, TallyDropsItsPiecesEvenlyAndEndsTwoSecondsAfterTheCount) {
     RunSeconds(0.2);
     EXPECT_EQ(Hub().Phase().m_phaseState, EGamePhaseState::Balancing);
     EXPECT_EQ(Log::ErrorCount(), 0) << Logged();
+}
+
+// The tally's backdrop lies under the screens that follow the world, so it hides them while it shows: no bubble is
+// seen over the result. The next level shows them again.
+TEST_F(Hud, TallyHidesTheBubblesOfTheLevel) {
+    BootyStruct& bench = Put(kBench, {-5, 0, -10});
+    Play();
+    Launch(3, Where(bench));
+    ASSERT_TRUE(RunUntil([] { return static_cast<bool>(FindObjectOfType<UIBootyBubble>()); }));
+    RunFrames();
+    ASSERT_THAT(playtest::VisibleTexts(), Contains("3/4"));
+    Hub().m_uiGameFinish_->Show({});
+    RunFrames();
+    EXPECT_THAT(playtest::VisibleTexts(), Not(Contains("3/4")));
+    Hub().m_uiGameFinish_->InitSelf();
+    RunFrames();
+    EXPECT_THAT(playtest::VisibleTexts(), Contains("3/4"));
 }
 
 TEST_F(Hud, TallyOfNothingEndsOnTimeAndIgnoresAnEarlyTap) {

@@ -6,11 +6,13 @@
 #include "engine/render/BlobShadow.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/ui/CanvasGroup.h"
 #include "gameplay/level/GameController.h"
 #include "gameplay/loot/BootyController.h"
 #include "gameplay/loot/BootyObj.h"
 #include "ui/ScreenConstants.h"
 #include "ui/hud/UIBootyCollection.h"
+#include "ui/hud/UIBossController.h"
 #include "ui/hud/UIFinishAddMoney.h"
 #include "ui/hud/UIGameRunning.h"
 
@@ -30,6 +32,15 @@ float TallySeconds() {
 /// None in a level without loot parent.
 Ref<UIBootyCollection> Meter() {
     return Hub().m_bootyController->m_uiCollection;
+}
+
+/// What follows the world: bubbles, hints and money texts. The tally's backdrop is drawn through its own camera, under
+/// every screen that is not, so it hides them itself while it shows.
+void ShowWhatFollowsTheWorld(bool show) {
+    const Ref<GameController> hub = GameController::Instance();
+    if (const Ref<CanvasGroup> world =
+            hub && hub->m_uiBossController ? hub->m_uiBossController->GetComponentInParent<CanvasGroup>() : nullptr)
+        world->SetAlpha(show ? 1.f : 0.f);
 }
 
 template <class... Parts>
@@ -63,6 +74,7 @@ void UIGameFinish_::InitSelf() {
     m_tabToContinue->SetActive(false);
     m_clickMask->SetEnabled(false);
     m_unlockNewLevel->Hide();
+    ShowWhatFollowsTheWorld(true);
 }
 
 void UIGameFinish_::Show(std::vector<FinishThrowData> obstacleId) {
@@ -78,6 +90,7 @@ void UIGameFinish_::Show(std::vector<FinishThrowData> obstacleId) {
 }
 
 void UIGameFinish_::TakeOverFromHud() {
+    ShowWhatFollowsTheWorld(false);
     SetOwnerActive(Hub().m_uiGameRunning->m_gold, false);
     SetOwnerActive(Hub().m_uiGameRunning->m_diamond, false);
     for (const Ref<UIResourcesItem>& counter : {m_gold, m_diamond}) {
