@@ -91,14 +91,16 @@ TEST_F(LevelBakerTest, RefusesRoutesThatCannotBeDriven) {
 
 TEST_F(LevelBakerTest, KeepsPeopleOutOfDeepWater) {
     // The sea is deep from 6 past the shore, give or take a wave; the dock is deep inside its rim. A pier, laid later,
-    // lies over either.
+    // lies over either, but one that does not reach the shallows cannot be walked to.
     const std::pair<const char*, const char*> cases[] = {
         {"{id: 5, loot: crab, at: [20, 19]}", "yaml:6: a carrier slot of crab 5 is in deep water"},
         {"{id: 5, loot: crab, at: [20, 12.5]}", "yaml:6: a carrier slot of crab 5 is in deep water"},
         {"{officer: [[10, 9], [30, 19]]}", "yaml:6: a path point is in deep water"},
         {"{officer: [[14, 11], [26, 11]]}", "yaml:6: a path wades through deep water"},
         {"{id: 5, loot: crab, at: [10, 12.5]}", nullptr},
-        {"{ground: pier, at: [20, 19], size: [5, 5]}\n  - {id: 5, loot: crab, at: [20, 19]}", nullptr},
+        {"{ground: pier, at: [20, 17], size: [5, 9]}\n  - {id: 5, loot: crab, at: [20, 19]}", nullptr},
+        {"{ground: pier, at: [20, 19], size: [5, 5]}\n  - {id: 5, loot: crab, at: [20, 19]}",
+         "yaml:7: a carrier slot of crab 5 cannot be reached from the road"},
         {"{ground: pier, at: [20, 11], size: [10, 1.5]}\n  - {officer: [[14, 11], [26, 11]]}", nullptr},
     };
     for (const auto& [entry, complaint] : cases) {
@@ -117,6 +119,31 @@ things:
         else
             EXPECT_THAT(errors, IsEmpty());
     }
+}
+
+TEST_F(LevelBakerTest, LeavesDeepWaterOutOfTheWalkwaysButNotAPierLaidOverIt) {
+    ASSERT_THAT(Bake(R"(theme: beach
+route: [Line: 40]
+shore: 9
+things:
+  - {ground: dock, at: [20, 12], size: [8, 3]}
+  - {ground: pier, at: [20, 15], size: [1.5, 12]}
+  - {id: 1, loot: dustbin, at: [10, 5]}
+)"),
+                IsEmpty());
+    NavMesh mesh;
+    mesh.Read(m_bakery.Assets().at(fmt::format("scenes/Test{}/Walkways", m_count)).data);
+    const Frame road = Route(ParseYaml("[Line: 40]", "route")).Legs().front().frame;
+    const auto walkable = [&](float along, float out) {
+        return mesh.Nearest(Lifted(road.At({along, out})), 0.3f).has_value();
+    };
+    EXPECT_TRUE(walkable(10, 12.5f)) << "the shallows";
+    EXPECT_TRUE(walkable(16.1f, 12)) << "the dock's rim";
+    EXPECT_FALSE(walkable(18, 12)) << "in the dock";
+    EXPECT_FALSE(walkable(22, 12)) << "in the dock";
+    EXPECT_FALSE(walkable(25, 18)) << "the sea";
+    EXPECT_TRUE(walkable(20, 12)) << "the pier over the dock";
+    EXPECT_TRUE(walkable(20, 20)) << "the pier over the sea";
 }
 
 TEST_F(LevelBakerTest, RefusesLootThatIsNeverSeenWholeBesideTheHud) {

@@ -1,6 +1,8 @@
 #include "LevelTest.h"
 
 #include "engine/input/Input.h"
+#include "engine/navigation/NavMeshBuilder.h"
+#include "engine/navigation/Navigation.h"
 #include "engine/render/Camera.h"
 #include "gameplay/Placement.h"
 #include "gameplay/fever/FeverStaticData.h"
@@ -51,6 +53,21 @@ TEST_F(Robber, GetsUpAndRunsHomeWithoutAJump) {
         EXPECT_GT(head->Position().y, 1);
         ASSERT_TRUE(RunUntilAllAreHome());
     }
+}
+
+TEST_F(Robber, ThatLandsInAPoolGetsUpOnItsRim) {
+    const auto square = [](float x, float z, float half) {
+        return GroundOutline{{x - half, z - half}, {x + half, z - half}, {x + half, z + half}, {x - half, z + half}};
+    };
+    NavMesh mesh;
+    mesh.Read(BuildNavMesh({.areas = {square(-20, 0, 30)}, .cover = {{square(-10, -15, 4)}}, .home = {0, 0}}));
+    GameObject::Create("Ground")->AddComponent<NavMeshSurface>([&](NavMeshSurface& surface) { surface.SetMesh(mesh); });
+    Play();
+    const Ref<PeopleObj> robber = Launch(1, {-10, 0, -15});
+    ASSERT_TRUE(RunUntil([&] { return robber->m_peopleStateData.m_getUpFinish; }));
+    const Vec3 offCentre = glm::abs(Where(*robber) - Vec3(-10, 0, -15));
+    EXPECT_NEAR(std::max(offCentre.x, offCentre.z), 4.25f, 0.3f) << "on the rim";
+    ASSERT_TRUE(RunUntilAllAreHome());
 }
 
 TEST_F(Robber, SwingsRoundToCarryAPieceBackTheWayItCame) {

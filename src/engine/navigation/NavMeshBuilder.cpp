@@ -58,11 +58,48 @@ Owned<rcHeightfield> Rasterise(rcContext& context, const std::vector<GroundOutli
     return field;
 }
 
+/// Whether `point` lies inside `outline`, by the number of its edges crossed on the way out towards +x.
+bool Inside(const GroundOutline& outline, Vec2 point) {
+    bool inside = false;
+    for (size_t i = 0, j = outline.size() - 1; i < outline.size(); j = i++) {
+        const Vec2 a = outline[i], b = outline[j];
+        if ((a.y > point.y) != (b.y > point.y) && point.x < a.x + (b.x - a.x) * (point.y - a.y) / (b.y - a.y))
+            inside = !inside;
+    }
+    return inside;
+}
+
+/// Gives every cell whose centre lies inside `outline` that area, whatever it had before. Recast's own marking leaves
+/// cells that are null already as they are, so it cannot lay a deck over water.
+void Lay(const GroundOutline& outline, unsigned char area, rcCompactHeightfield& cells) {
+    if (outline.size() < 3)
+        return;
+    Vec2 low(INFINITY), high(-INFINITY);
+    for (Vec2 point : outline) {
+        low = glm::min(low, point);
+        high = glm::max(high, point);
+    }
+    const Vec2 origin(cells.bmin[0], cells.bmin[2]);
+    const glm::ivec2 first = glm::max(glm::ivec2(glm::floor((low - origin) / kCellSize)), glm::ivec2(0));
+    const glm::ivec2 last =
+        glm::min(glm::ivec2(glm::floor((high - origin) / kCellSize)), glm::ivec2(cells.width - 1, cells.height - 1));
+    for (int z = first.y; z <= last.y; ++z) {
+        for (int x = first.x; x <= last.x; ++x) {
+            if (!Inside(outline, origin + (Vec2(x, z) + 0.5f) * kCellSize))
+                continue;
+            const rcCompactCell& cell = cells.cells[x + z * cells.width];
+            std::fill_n(cells.areas + cell.index, cell.count, area);
+        }
+    }
+}
+
 /// Obstacles are marked rather than rasterised, so their tops never become islands to stand on.
 Owned<rcCompactHeightfield> WalkableCells(rcContext& context, const NavMeshPlan& plan) {
     Owned<rcCompactHeightfield> cells(rcAllocCompactHeightfield(), rcFreeCompactHeightfield);
     Require(rcBuildCompactHeightfield(&context, kHeadroom, 1, *Rasterise(context, plan.areas), *cells),
             "out of memory");
+    for (const auto& [outline, walkable] : plan.cover)
+        Lay(outline, walkable ? RC_WALKABLE_AREA : RC_NULL_AREA, *cells);
     for (const GroundOutline& obstacle : plan.obstacles)
         rcMarkConvexPolyArea(&context, Triples(obstacle).data(), int(obstacle.size()), -1, 2, RC_NULL_AREA, *cells);
     Require(rcErodeWalkableArea(&context, kAgentRadius, *cells), "out of memory");

@@ -101,6 +101,60 @@ TEST_F(NavigationTest, RefusesDestinationsThatAreNotFinite) {
     EXPECT_THAT(Logged(), testing::HasSubstr("not finite"));
 }
 
+/// A field with a pond across its middle, a pier over the pond, and more water laid over the pier's far end.
+NavMeshPlan Pond() {
+    return {.areas = {Block(0, 0, 40, 20)},
+            .cover = {{Block(10, 5, 30, 15)}, {Block(19, 3, 21, 17), true}, {Block(19, 13, 21, 14)}},
+            .home = {2, 2}};
+}
+
+bool InTheWater(Vec3 at) {
+    const auto inside = [&](float x0, float z0, float x1, float z1) {
+        return at.x > x0 && at.x < x1 && at.z > z0 && at.z < z1;
+    };
+    return inside(10, 5, 30, 15) && (!inside(19, 3, 21, 17) || inside(19, 13, 21, 14));
+}
+
+TEST(NavMeshData, WaterIsLeftOutAndWhatIsLaidOverItIsWalkable) {
+    NavMesh mesh;
+    mesh.Read(BuildNavMesh(Pond()));
+    for (Vec2 point : {Vec2(15, 10), Vec2(25, 10), Vec2(11, 14), Vec2(20, 13.5f)}) {
+        SCOPED_TRACE(testing::PrintToString(point));
+        EXPECT_FALSE(mesh.Nearest({point.x, 0, point.y}, 0.5f));
+    }
+    for (Vec2 point : {Vec2(20, 6), Vec2(20, 12), Vec2(20, 15.5f), Vec2(5, 10), Vec2(35, 10)}) {
+        SCOPED_TRACE(testing::PrintToString(point));
+        EXPECT_TRUE(mesh.Nearest({point.x, 0, point.y}, 0.1f));
+    }
+}
+
+class PondTest : public support::EngineTest {
+protected:
+    PondTest() {
+        m_mesh.Read(BuildNavMesh(Pond()));
+        GameObject::Create("Ground")->AddComponent<NavMeshSurface>(
+            [&](NavMeshSurface& surface) { surface.SetMesh(m_mesh); });
+    }
+
+    NavMesh m_mesh;
+};
+
+TEST_F(PondTest, AWalkAcrossThePondGoesRoundItAndOneFromThePierGoesAshore) {
+    const auto agent = GameObject::Create("Agent")->AddComponent<NavMeshAgent>();
+    agent->SetSpeed(12);
+    for (const auto& [from, to] :
+         {std::pair(Vec3(14, 0, 2), Vec3(26, 0, 18)), std::pair(Vec3(20, 0, 8), Vec3(20, 0, 18))}) {
+        SCOPED_TRACE(testing::PrintToString(to));
+        agent->GetTransform().SetPosition(from);
+        ASSERT_TRUE(agent->SetDestination(to));
+        for (int frame = 0; frame < 300; ++frame) {
+            RunFrames();
+            ASSERT_FALSE(InTheWater(agent->GetTransform().Position())) << "at frame " << frame;
+        }
+        EXPECT_LT(glm::distance(agent->GetTransform().Position(), to), 0.01f);
+    }
+}
+
 } // namespace
 
 /// Detour follows the neighbours and the edges without a bound, so a damaged mesh could have it go round in circles.

@@ -66,13 +66,14 @@ private:
         m_isSound = m_bakery.Attempt([&] { throw ContentError(message, place); });
     }
 
-    /// The mesh holds only what is connected to the road, and the sea too, where nobody should be seen to stand.
+    /// The mesh holds only what is connected to the road, and no deep water. Water is named first, as the likelier
+    /// slip and the plainer mend.
     void CheckReach(const std::vector<Vec2>& points, const std::string& what, SourcePlace place) {
-        if (!std::ranges::all_of(points,
-                                 [&](Vec2 point) { return m_mesh.Nearest(Lifted(point), kOnTheMesh).has_value(); }))
-            Report(what + " cannot be reached from the road", place);
-        else if (std::ranges::any_of(points, [&](Vec2 point) { return m_water.Contains(point); }))
+        if (std::ranges::any_of(points, [&](Vec2 point) { return m_water.Contains(point); }))
             Report(what + " is in deep water: lay a pier or a deck under it, or move it ashore", place);
+        else if (!std::ranges::all_of(
+                     points, [&](Vec2 point) { return m_mesh.Nearest(Lifted(point), kOnTheMesh).has_value(); }))
+            Report(what + " cannot be reached from the road", place);
     }
 
     void CheckPath(const std::vector<Vec2>& path, SourcePlace place) {

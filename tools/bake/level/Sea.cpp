@@ -73,9 +73,11 @@ DeepWater::DeepWater(const Level& level) {
         const std::vector<Vec2> near = Waterline(level.route, *level.shore + Read(level.theme["wade"], 0.f));
         const std::vector<Vec2> far = Waterline(level.route, kOpenWater);
         for (size_t i = 1; i < near.size(); ++i) {
-            m_sea.Add({near[i - 1], near[i], far[i]});
-            m_sea.Add({near[i - 1], far[i], far[i - 1]});
+            m_seaParts.push_back({near[i - 1], near[i], far[i]});
+            m_seaParts.push_back({near[i - 1], far[i], far[i - 1]});
         }
+        for (const Outline& part : m_seaParts)
+            m_sea.Add(part);
     }
     for (const Patch& patch : level.layout.patches) {
         float rims = 0;
@@ -91,6 +93,20 @@ bool DeepWater::Contains(Vec2 point) const {
             return layer.deep && Overlap(*layer.deep, {point});
     }
     return m_sea.Contains(point);
+}
+
+std::vector<GroundCover> DeepWater::Cover() const {
+    std::vector<GroundCover> cover;
+    for (const Outline& part : m_seaParts)
+        cover.push_back({part, false});
+    for (const Layer& layer : m_patches) {
+        // Ground that lies over nothing deep is walkable already.
+        if (!cover.empty())
+            cover.push_back({layer.edge, true});
+        if (layer.deep)
+            cover.push_back({*layer.deep, false});
+    }
+    return cover;
 }
 
 } // namespace bake

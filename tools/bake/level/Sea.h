@@ -17,6 +17,8 @@ public:
     explicit DeepWater(const Level& level);
 
     bool Contains(Vec2 point) const;
+    /// The same, as ground for a navigation mesh: the sea, then each patch laid over it in turn.
+    std::vector<GroundCover> Cover() const;
 
 private:
     struct Layer {
@@ -25,6 +27,7 @@ private:
     };
 
     Region m_sea;
+    std::vector<Outline> m_seaParts;
     std::vector<Layer> m_patches; ///< In the order laid.
 };
 

@@ -20,6 +20,10 @@ NavMeshPlan Plan(const Level& level) {
         plan.areas.push_back(leg.Strip({-kReachBehind, -kReachNear}, {leg.length + kReachAhead, kReachOut}));
         walkable.Add(plan.areas.back());
     }
+    for (GroundCover& cover : DeepWater(level).Cover()) {
+        if (walkable.Touches(cover.outline))
+            plan.cover.push_back(std::move(cover));
+    }
     for (const Prop& prop : level.layout.props) {
         // A thin fence or post would slip between the cells.
         if (const Outline footprint = prop.Footprint(); walkable.Touches(footprint))
@@ -35,6 +39,8 @@ std::string Fingerprint(const NavMeshPlan& plan) {
             bytes += Value::BlobOf(outline).AsBlob() + ';';
         bytes += '|';
     }
+    for (const GroundCover& cover : plan.cover)
+        bytes += Value::BlobOf(cover.outline).AsBlob() + (cover.walkable ? '+' : '-');
     return bytes;
 }
 
