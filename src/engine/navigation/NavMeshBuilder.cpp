@@ -70,7 +70,7 @@ bool Inside(const GroundOutline& outline, Vec2 point) {
 }
 
 /// Gives every cell whose centre lies inside `outline` that area, whatever it had before. Recast's own marking leaves
-/// cells that are null already as they are, so it cannot lay a deck over water.
+/// cells that are null already as they are, so it could not open again what an earlier cover closed.
 void Lay(const GroundOutline& outline, unsigned char area, rcCompactHeightfield& cells) {
     if (outline.size() < 3)
         return;

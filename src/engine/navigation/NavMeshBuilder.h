@@ -10,7 +10,7 @@ namespace engine {
 /// A convex outline on the ground; its points are (x, z), in either order of turning.
 using GroundOutline = std::vector<Vec2>;
 
-/// A piece of ground laid over the areas: water that nobody stands in, or a deck across it.
+/// An outline laid over the areas that closes the ground inside it, or opens it again over what was closed before.
 struct GroundCover {
     GroundOutline outline;
     bool walkable = false;
