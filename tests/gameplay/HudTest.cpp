@@ -79,6 +79,37 @@ class HudOnScreen : public Hud, public testing::WithParamInterface<ScreenShape> 
 protected:
     HudOnScreen() { Screen::SetSize(int(GetParam().size.x), int(GetParam().size.y)); }
     ~HudOnScreen() override { Screen::SetSize(540, 960); }
+
+    float Width() const { return GetParam().size.x; }
+    /// Of the HUD, drawn for 1080 x 1920.
+    float Scale() const { return std::min(GetParam().size.x / 1080, GetParam().size.y / 1920); }
+
+    /// Has the guide point at the ground under `across` of the middle of the screen, and returns its finger, if any.
+    const GameObject* PointAt(float across) {
+        const Ray ray = Camera::Main()->ScreenPointToRay({across, GetParam().size.y / 2});
+        m_mark = LoadObjects("- {name: Mark}");
+        m_mark->GetTransform().SetPosition(ray.At(-ray.origin.y / ray.direction.y));
+        Guide().SetBooty(Ref<Transform>(m_mark->GetTransform()));
+        RunFrames();
+        return Guide().m_uiFingers.empty() ? nullptr : Guide().m_uiFingers.back().Get();
+    }
+    void StopPointing() {
+        Guide().DestroyFinger();
+        Destroy(m_mark);
+    }
+    static GuideController& Guide() { return *Hub().m_guideController; }
+
+    /// Whether what is drawn there, at that opacity, is not seen cut by a side: it fades as the side cuts into it and
+    /// is gone before a tenth of it is.
+    testing::AssertionResult NotSeenCut(const Rect& drawn, float alpha) const {
+        const float cut = std::max({-drawn.min.x, drawn.max.x - Width(), 0.f});
+        if ((cut <= 0.5f || alpha < 1) && (cut <= drawn.Width() / 10 || alpha == 0))
+            return testing::AssertionSuccess();
+        return testing::AssertionFailure() << "cut by " << cut << " at opacity " << alpha;
+    }
+
+private:
+    Ref<GameObject> m_mark;
 };
 
 // As the car drives on, a piece that its crew cannot lift yet passes the left side of the screen. While its head is in
@@ -102,18 +133,17 @@ TEST_P(HudOnScreen, KeepsABubbleWholeWhileItsPieceIsInSight) {
         const Vec3 head = Camera::Main()->WorldToScreenPoint(Where(*bench.Node().m_headTf));
         const Rect drawn = LocalToScreen(body, RectTransform::RectOf(body), camera);
         const Rect tip = LocalToScreen(tail, RectTransform::RectOf(tail), camera);
-        const float cut = std::max({-drawn.min.x, drawn.max.x - GetParam().size.x, 0.f});
         const float alpha = group->Alpha();
         ASSERT_EQ(bubble->m_mass->Text(), "3/4");
         ASSERT_LT(std::abs(tip.Center().x - head.x), 1) << "the tail stays on the head";
         ASSERT_LE(drawn.min.x, tip.min.x + 0.5f) << "the tail meets the balloon";
         ASSERT_GE(drawn.max.x, tip.max.x - 0.5f);
-        ASSERT_TRUE(cut <= 0.5f || alpha < 1) << "cut by " << cut;
-        ASSERT_TRUE(cut <= drawn.Width() / 10 || alpha == 0) << "cut by " << cut;
+        ASSERT_TRUE(NotSeenCut(drawn, alpha));
         faded += alpha == 0;
         if (head.z <= 0 || head.x < tip.Width() / 2 || head.y < 0 || head.y > GetParam().size.y)
             continue;
-        ASSERT_LE(cut, 0.5f) << "the head is " << head.x << " in from the side";
+        ASSERT_GE(drawn.min.x, -0.5f) << "the head is " << head.x << " in from the side";
+        ASSERT_LE(drawn.max.x, Width() + 0.5f) << "the head is " << head.x << " in from the side";
         ASSERT_EQ(alpha, 1);
         besideTheSide += head.x < drawn.Width() / 2;
     }
@@ -126,22 +156,17 @@ TEST_P(HudOnScreen, KeepsABubbleWholeWhileItsPieceIsInSight) {
 // screen it is whole and its tip still on the point. It taps, growing and shrinking, without turning to and fro.
 TEST_P(HudOnScreen, KeepsAHintsHandWholeBesideEitherSide) {
     Play();
-    GuideController& guide = *Hub().m_guideController;
-    const float scale = std::min(GetParam().size.x / 1080, GetParam().size.y / 1920);
-    const float width = GetParam().size.x;
+    const float scale = Scale();
+    const float width = Width();
     std::vector<float> places{width / 2};
     for (float in = 90; in <= 250; in += 8)
         places.insert(places.end(), {in * scale, width - in * scale});
     for (const float across : places) {
         SCOPED_TRACE(across);
         const Vec2 aim{across, GetParam().size.y / 2};
-        const Ray ray = Camera::Main()->ScreenPointToRay(aim);
-        const Ref<GameObject> mark = LoadObjects("- {name: Mark}");
-        mark->GetTransform().SetPosition(ray.At(-ray.origin.y / ray.direction.y));
-        guide.SetBooty(Ref<Transform>(mark->GetTransform()));
-        RunFrames();
-        ASSERT_FALSE(guide.m_uiFingers.empty());
-        const GameObject& finger = *guide.m_uiFingers.back();
+        const GameObject* const shown = PointAt(across);
+        ASSERT_TRUE(shown);
+        const GameObject& finger = *shown;
         const Transform& hand = *finger.GetTransform().Find("Pointer/Hand/Palm");
         int turns = 0;
         for (int frame = 0; frame < 90; ++frame) {
@@ -157,8 +182,7 @@ TEST_P(HudOnScreen, KeepsAHintsHandWholeBesideEitherSide) {
             ASSERT_GT(drawn.Width(), 170 * scale) << "it is not squeezed";
         }
         EXPECT_LE(turns, 1);
-        guide.DestroyFinger();
-        Destroy(mark);
+        StopPointing();
     }
 }
 
@@ -166,30 +190,20 @@ TEST_P(HudOnScreen, KeepsAHintsHandWholeBesideEitherSide) {
 // fades out rather than show itself cut.
 TEST_P(HudOnScreen, FadesAHintsHandThatTheSideWouldCut) {
     Play();
-    GuideController& guide = *Hub().m_guideController;
-    const float scale = std::min(GetParam().size.x / 1080, GetParam().size.y / 1920);
-    const float width = GetParam().size.x;
-    for (const float across : {4 * scale, 30 * scale, width - 30 * scale, width - 4 * scale}) {
+    const float scale = Scale();
+    for (const float across : {4 * scale, 30 * scale, Width() - 30 * scale, Width() - 4 * scale}) {
         SCOPED_TRACE(across);
-        const Ray ray = Camera::Main()->ScreenPointToRay({across, GetParam().size.y / 2});
-        const Ref<GameObject> mark = LoadObjects("- {name: Mark}");
-        mark->GetTransform().SetPosition(ray.At(-ray.origin.y / ray.direction.y));
-        guide.SetBooty(Ref<Transform>(mark->GetTransform()));
-        RunFrames();
-        ASSERT_FALSE(guide.m_uiFingers.empty());
-        const GameObject& finger = *guide.m_uiFingers.back();
+        const GameObject* const shown = PointAt(across);
+        ASSERT_TRUE(shown);
+        const GameObject& finger = *shown;
         const Transform& hand = *finger.GetTransform().Find("Pointer/Hand/Palm");
         const Ref<CanvasGroup> group = finger.GetComponent<CanvasGroup>();
         for (int frame = 0; frame < 60; ++frame, RunFrames()) {
             SCOPED_TRACE(frame);
             const Rect drawn = LocalToScreen(hand, RectTransform::RectOf(hand), Canvas::CameraOf(finger));
-            const float cut = std::max({-drawn.min.x, drawn.max.x - width, 0.f});
-            const float alpha = group ? group->Alpha() : 1;
-            ASSERT_TRUE(cut <= 0.5f || alpha < 1) << "cut by " << cut;
-            ASSERT_TRUE(cut <= drawn.Width() / 10 || alpha == 0) << "cut by " << cut;
+            ASSERT_TRUE(NotSeenCut(drawn, group ? group->Alpha() : 1));
         }
-        guide.DestroyFinger();
-        Destroy(mark);
+        StopPointing();
     }
 }
 
