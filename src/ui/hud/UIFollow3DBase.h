@@ -21,11 +21,16 @@ public:
 
 protected:
     virtual EventMap GetUIEventMap() { return {}; }
+    /// Moves the follower, once it is over its point, before it is kept whole.
+    virtual void Arrange() {}
+    /// Round all of it that shows, in the space of its parent.
+    Rect Drawn() const;
 
 private:
     void Follow();
     void Place(Ref<Camera> camera, Vec3 point);
     void KeepWhole();
+    void TurnOver();
 
     Ref<Canvas> m_canvas;
     Ref<RectTransform> m_rt;
@@ -36,13 +41,17 @@ private:
     /// Near a side of the canvas it slides along, by as little as keeps it whole, for as long as it still spans
     /// `m_stem`, or the point itself when there is no stem. One that must not leave the point, as a finger's tip, turns
     /// round its pivot instead when it is cut and that cuts less of it. A follower with a canvas group then fades out
-    /// as its point leaves, so that nothing it says is seen cut in half.
+    /// as its point leaves, or goes under the HUD, so that nothing it says is seen cut in half or hidden.
     Ref<RectTransform> m_keepWhole;
     Ref<RectTransform> m_stem;
     bool m_turnRound = false;
+    /// Turned upside down, round the point, when that hides less of the part: as a hand that points from below near
+    /// the bottom of the screen or the crew's panel. It turns back once the way it was made is whole again.
+    Ref<RectTransform> m_turnOver;
+    bool m_turnedOver = false;
     std::optional<float> m_keepWholeX; ///< Where it was put, unmoved.
 
-    AUTHORED_FIELDS(UIFollow3DBase, Component, m_signHeightOffset, m_keepWhole, m_stem, m_turnRound)
+    AUTHORED_FIELDS(UIFollow3DBase, Component, m_signHeightOffset, m_keepWhole, m_stem, m_turnRound, m_turnOver)
 };
 
 } // namespace game
