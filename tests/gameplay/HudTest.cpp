@@ -11,9 +11,12 @@
 #include "engine/ui/controls/Button.h"
 
 #include "engine/physics/Physics.h"
+#include "gameplay/car/CarObj.h"
 #include "gameplay/guide/GuideController.h"
+#include "gameplay/robber/CarryPrefectController.h"
 #include "playtest/VisibleUi.h"
 #include "ui/ScreenConstants.h"
+#include "ui/hud/HudCover.h"
 #include "ui/hud/UIBootyBubble.h"
 #include "ui/hud/UIBootyCollection.h"
 #include "ui/hud/UIBubbleController.h"
@@ -205,6 +208,43 @@ TEST_P(HudOnScreen, FadesAHintsHandThatTheSideWouldCut) {
         }
         StopPointing();
     }
+}
+
+// "Perfect!" shows beside the front of the car on the far side of the road, where no loot lies: on no screen does it
+// hide the balloon over a piece of the loot field, the fever banner or the HUD.
+TEST_P(HudOnScreen, PraisesWhereItHidesNoBalloonOrBanner) {
+    Play();
+    Hub().m_uiFeverController->StartFever();
+    Hub().m_carryPrefectController->CreatePrefectUI();
+    RunSeconds(0.3);
+    const Ref<CarryPrefectItem> popup = FindObjectOfType<CarryPrefectItem>();
+    ASSERT_TRUE(popup);
+    const Transform& word = *popup->GetTransform().Find("Word");
+    const Rect praise = LocalToScreen(word, RectTransform::RectOf(word), Canvas::CameraOf(word.Owner()));
+    const Transform& banner = *FindObjectOfType<UIFeverController>()->GetTransform().Find("Banner");
+    ASSERT_TRUE(banner.Owner().ActiveInHierarchy());
+    const std::vector<Rect> banners{
+        LocalToScreen(banner, RectTransform::RectOf(banner), Canvas::CameraOf(banner.Owner())),
+        HudCover(GetParam().size)[0], HudCover(GetParam().size)[1]};
+    for (const Rect& other : banners)
+        EXPECT_TRUE(praise.Intersection(other).IsEmpty()) << praise.min.x << ", " << praise.min.y;
+
+    // The loot field: 4 to 20 units to the car's -Z side, along the stretch of road in sight.
+    const Vec3 car = Where(Hub().Car());
+    int looked = 0;
+    for (float along = -40; along <= 40; along += 2) {
+        for (float aside = 4; aside <= 20; aside += 2) {
+            for (const float height : {0.5f, 2.5f}) {
+                const Vec3 head = Camera::Main()->WorldToScreenPoint(car + Vec3(along, height, -aside));
+                if (head.z <= 0 || !Rect{{}, GetParam().size}.Contains(Vec2(head)))
+                    continue;
+                const Rect balloon{Vec2(head) + Vec2(-85, 0) * Scale(), Vec2(head) + Vec2(85, 118) * Scale()};
+                ASSERT_TRUE(praise.Intersection(balloon).IsEmpty()) << along << ", " << aside << ", " << height;
+                ++looked;
+            }
+        }
+    }
+    EXPECT_GT(looked, 100);
 }
 
 INSTANTIATE_TEST_SUITE_P(, HudOnScreen,

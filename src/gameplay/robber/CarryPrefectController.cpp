@@ -25,6 +25,9 @@ void CarryPrefectController::AddPrefectCount() {
 void CarryPrefectController::CreatePrefectUI() {
     if (!m_prefabItem)
         return;
+    // It takes the place of one that still shows: two a little apart would read as one word doubled.
+    for (const Ref<Transform>& shown : m_tf ? m_tf->Children() : std::vector<Ref<Transform>>{})
+        DestroyNow(Ref<Object>(shown->Owner()));
     const Ref<CarryPrefectItem> popup = Instantiate(m_prefabItem, m_tf);
     popup->GetTransform().SetLocalPosition({});
     popup->Init();
