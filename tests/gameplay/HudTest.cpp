@@ -210,41 +210,39 @@ TEST_P(HudOnScreen, FadesAHintsHandThatTheSideWouldCut) {
     }
 }
 
-// "Perfect!" shows beside the front of the car on the far side of the road, where no loot lies: on no screen does it
-// hide the balloon over a piece of the loot field, the fever banner or the HUD.
+// "Perfect!" shows low over the road behind the car, where no loot lies, or else beside the front of the car where a
+// balloon is in the way: never over the fever banner or the HUD.
 TEST_P(HudOnScreen, PraisesWhereItHidesNoBalloonOrBanner) {
     Play();
     Hub().m_uiFeverController->StartFever();
     Hub().m_carryPrefectController->CreatePrefectUI();
-    RunSeconds(0.3);
-    const Ref<CarryPrefectItem> popup = FindObjectOfType<CarryPrefectItem>();
-    ASSERT_TRUE(popup);
-    const Transform& word = *popup->GetTransform().Find("Word");
-    const Rect praise = LocalToScreen(word, RectTransform::RectOf(word), Canvas::CameraOf(word.Owner()));
+    RunSeconds(0.25);
+    CarryPrefectItem& popup = *FindObjectOfType<CarryPrefectItem>();
+    const Transform& word = *popup.GetTransform().Find("Word");
+    const auto shown = [&] { return LocalToScreen(word, RectTransform::RectOf(word), Canvas::CameraOf(word.Owner())); };
     const Transform& banner = *FindObjectOfType<UIFeverController>()->GetTransform().Find("Banner");
     ASSERT_TRUE(banner.Owner().ActiveInHierarchy());
-    const std::vector<Rect> banners{
-        LocalToScreen(banner, RectTransform::RectOf(banner), Canvas::CameraOf(banner.Owner())),
-        HudCover(GetParam().size)[0], HudCover(GetParam().size)[1]};
-    for (const Rect& other : banners)
-        EXPECT_TRUE(praise.Intersection(other).IsEmpty()) << praise.min.x << ", " << praise.min.y;
+    const Rect banners[] = {LocalToScreen(banner, RectTransform::RectOf(banner), Canvas::CameraOf(banner.Owner())),
+                            HudCover(GetParam().size)[0], HudCover(GetParam().size)[1]};
+    const Rect screen{{}, GetParam().size};
 
-    // The loot field: 4 to 20 units to the car's -Z side, along the stretch of road in sight.
-    const Vec3 car = Where(Hub().Car());
-    int looked = 0;
-    for (float along = -40; along <= 40; along += 2) {
-        for (float aside = 4; aside <= 20; aside += 2) {
-            for (const float height : {0.5f, 2.5f}) {
-                const Vec3 head = Camera::Main()->WorldToScreenPoint(car + Vec3(along, height, -aside));
-                if (head.z <= 0 || !Rect{{}, GetParam().size}.Contains(Vec2(head)))
-                    continue;
-                const Rect balloon{Vec2(head) + Vec2(-85, 0) * Scale(), Vec2(head) + Vec2(85, 118) * Scale()};
-                ASSERT_TRUE(praise.Intersection(balloon).IsEmpty()) << along << ", " << aside << ", " << height;
-                ++looked;
-            }
-        }
+    popup.PlaceClearOf({});
+    const Rect behind = shown();
+    const Vec2 car = Camera::Main()->WorldToScreenPoint(Where(Hub().Car()));
+    EXPECT_LT(behind.max.y, car.y) << "behind the car";
+    popup.PlaceClearOf(std::array{behind});
+    const Rect beside = shown();
+    EXPECT_TRUE(beside.Intersection(behind).IsEmpty());
+    EXPECT_GT(beside.min.x, car.x) << "on the near side of the road";
+    for (const Rect& place : {behind, beside}) {
+        EXPECT_EQ(screen.Intersection(place), place)
+            << "whole on the screen: " << place.min.x << ", " << place.min.y << " to " << place.max.x << ", "
+            << place.max.y << "; the car at " << car.x << ", " << car.y;
+        for (const Rect& other : banners)
+            EXPECT_TRUE(place.Intersection(other).IsEmpty()) << place.min.x << ", " << place.min.y;
     }
-    EXPECT_GT(looked, 100);
+    popup.PlaceClearOf(std::array{screen});
+    EXPECT_EQ(shown(), behind) << "where every spot is taken, the first";
 }
 
 INSTANTIATE_TEST_SUITE_P(, HudOnScreen,

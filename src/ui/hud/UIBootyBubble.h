@@ -24,7 +24,8 @@ public:
     void EndGuide() { m_animator->PlayNormal(); }
 
     Ref<BootyStruct> m_bootyStruct;
-    /// How far it is raised to rest on the balloons made before it, over pieces that lie close together.
+    /// How far it is raised to rest on the balloons made before it, over pieces that lie close together, or on a hint's
+    /// hand.
     float m_lift = 0;
     Ref<Image> m_icon;
     Ref<Label> m_mass;

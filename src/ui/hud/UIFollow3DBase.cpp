@@ -83,8 +83,20 @@ void UIFollow3DBase::Set3DPosition(Vec3 pos) {
 }
 
 Rect UIFollow3DBase::Drawn() const {
-    const Transform& node = GetTransform();
-    return node.Parent() ? AcrossAllOf(*node.Parent(), node) : Rect{};
+    const Ref<Canvas> canvas = GetComponentInParent<Canvas>();
+    return canvas ? AcrossAllOf(canvas->GetTransform(), GetTransform()) : Rect{};
+}
+
+Rect UIFollow3DBase::Covers() const {
+    const Ref<Canvas> canvas = GetComponentInParent<Canvas>();
+    if (!canvas)
+        return {};
+    Rect covered = AcrossAllOf(canvas->GetTransform(), m_keepWhole ? m_keepWhole->GetTransform() : GetTransform());
+    if (m_turnOver) {
+        const float room = covered.Height() / 4;
+        covered = {covered.min - Vec2(0, room), covered.max + Vec2(0, room)};
+    }
+    return covered;
 }
 
 void UIFollow3DBase::EnableStep() {
@@ -173,7 +185,7 @@ void UIFollow3DBase::TurnOver() {
         turn = HiddenShare(drawn, canvas) > 0 && HiddenShare(other, canvas) < HiddenShare(drawn, canvas);
     } else {
         // Back the way it was made once that is whole with room to spare, so that it does not turn to and fro as it
-        // taps and moves.
+        // taps and moves. A hand taps within a quarter of its height.
         const float room = drawn.Height() / 4;
         turn = HiddenShare({other.min - Vec2(0, room), other.max + Vec2(0, room)}, canvas) == 0;
     }

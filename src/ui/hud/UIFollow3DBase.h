@@ -19,12 +19,16 @@ public:
     void DisableStep() override { DetachListeners(GetUIEventMap()); }
     void LateStep() override { Follow(); }
 
+    /// Round all of it that shows, in the space of its canvas.
+    Rect Drawn() const;
+    /// What it hides of what lies under it, in the space of its canvas: the part kept whole, with the room it moves
+    /// in as it is played where it can turn over.
+    Rect Covers() const;
+
 protected:
     virtual EventMap GetUIEventMap() { return {}; }
     /// Moves the follower, once it is over its point, before it is kept whole.
     virtual void Arrange() {}
-    /// Round all of it that shows, in the space of its parent.
-    Rect Drawn() const;
 
 private:
     void Follow();
