@@ -11,6 +11,7 @@
 #include "engine/ui/controls/Button.h"
 
 #include "engine/physics/Physics.h"
+#include "gameplay/camera/CameraRoot.h"
 #include "gameplay/car/CarObj.h"
 #include "gameplay/guide/GuideController.h"
 #include "gameplay/robber/CarryPrefectController.h"
@@ -22,6 +23,7 @@
 #include "ui/hud/UIBubbleController.h"
 #include "ui/hud/UIFeverController.h"
 #include "ui/hud/UIFinishAddMoney.h"
+#include "ui/hud/UIFollow3DBase.h"
 #include "ui/hud/UIGameRunning.h"
 #include "ui/level/UIGameFinish_.h"
 
@@ -263,6 +265,32 @@ TEST_F(Hud, MoneyTextsRiseFromTheCarSideBySideAndGo) {
     EXPECT_THAT(playtest::VisibleTexts(), testing::IsSupersetOf({"+40", "+1.5K"}));
     RunSeconds(1);
     EXPECT_FALSE(FindObjectOfType<UIAddMoney>());
+}
+
+// With the car near a side of the screen, as on a bend, every text rises whole: in a lane that keeps it whole, or moved
+// in from the side.
+TEST_F(Hud, KeepsMoneyTextsWholeBesideEitherSide) {
+    Play();
+    const Vec2 size = Screen::Size();
+    for (const float across : {0.04f * size.x, 0.2f * size.x, 0.8f * size.x, 0.96f * size.x}) {
+        SCOPED_TRACE(across);
+        const Vec3 car = Hub().Car().GetThrowBootyPosition();
+        const Ray ray = Camera::Main()->ScreenPointToRay({across, Camera::Main()->WorldToScreenPoint(car).y});
+        const Vec3 there = ray.At((car.y - ray.origin.y) / ray.direction.y);
+        Transform& rig = Hub().m_cameraRoot->GetTransform();
+        rig.SetPosition(rig.Position() + car - there);
+        for (const double gold : {52, 40, 1500})
+            Hub().m_bubbleController->AddMoney({.m_rewardItem = ObjItem(EItemId::Gold, gold)});
+        for (const Ref<UIAddMoney>& text : FindObjectsOfType<UIAddMoney>()) {
+            const Transform& canvas = text->GetComponentInParent<Canvas>()->GetTransform();
+            const Rect drawn =
+                LocalToScreen(canvas, AcrossAllOf(canvas, text->GetTransform()), Canvas::CameraOf(text->Owner()));
+            EXPECT_GE(drawn.min.x, -0.5f);
+            EXPECT_LE(drawn.max.x, size.x + 0.5f);
+            DestroyNow(Ref<Object>(text->Owner()));
+        }
+        RunFrames();
+    }
 }
 
 TEST_F(Hud, CountersRunAfterTheirOwnItem) {

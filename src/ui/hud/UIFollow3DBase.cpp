@@ -22,7 +22,8 @@ Rect Across(const Transform& space, const Transform& node, const Rect& rect) {
     return across;
 }
 
-/// Round `node` and those of its children that show.
+} // namespace
+
 Rect AcrossAllOf(const Transform& space, const Transform& node) {
     Rect across = Across(space, node, RectTransform::RectOf(node));
     for (const Ref<Transform>& child : node.Children()) {
@@ -33,6 +34,8 @@ Rect AcrossAllOf(const Transform& space, const Transform& node) {
     }
     return across;
 }
+
+namespace {
 
 float AreaOf(const Rect& rect) {
     return rect.IsEmpty() ? 0 : rect.Width() * rect.Height();

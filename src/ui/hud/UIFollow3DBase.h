@@ -8,6 +8,9 @@ namespace game {
 /// Puts `element` over the place where `camera` sees a point of the world. Its parent must share the canvas's middle.
 void PlaceOverWorldPoint(RectTransform& element, const Canvas& canvas, const Camera& camera, Vec3 point);
 
+/// The smallest rectangle in the space of `space` round `node` and those of its children that show.
+Rect AcrossAllOf(const Transform& space, const Transform& node);
+
 /// An element of the HUD that stays over a point or an object of the world.
 class UIFollow3DBase : public Component {
 public:
