@@ -165,10 +165,15 @@ void UIFollow3DBase::KeepWhole() {
 
     TurnOver();
 
-    // Once it can do no more, it fades as a side or the HUD cuts into it, and is gone before a tenth of it is cut:
-    // what it says would be misread when cut.
+    // Once it can do no more, it fades as a side or the HUD cuts into it, with its stem, and is gone before a tenth
+    // of it is cut: what it says would be misread when cut.
     if (const Ref<CanvasGroup> group = GetComponent<CanvasGroup>()) {
-        const float hidden = HiddenShare(AcrossAllOf(canvasTf, node), RectTransform::RectOf(canvasTf));
+        Rect seen = AcrossAllOf(canvasTf, node);
+        if (m_stem) {
+            const Rect stem = AcrossAllOf(canvasTf, m_stem->GetTransform());
+            seen = {glm::min(seen.min, stem.min), glm::max(seen.max, stem.max)};
+        }
+        const float hidden = HiddenShare(seen, RectTransform::RectOf(canvasTf));
         if (const float alpha = Clamp01(1 - hidden / kFadedWhenCut); group->Alpha() != alpha)
             group->SetAlpha(alpha);
     }
