@@ -58,13 +58,15 @@ void UIBootyBubble::Arrange() {
         }
     }
     const Rect own = Drawn();
+    // Each pass raises it above one more of them, or ends.
     float lift = 0;
     for (bool moved = true; moved;) {
         moved = false;
         for (const Rect& other : taken) {
             const Rect raised{own.min + Vec2(0, lift), own.max + Vec2(0, lift)};
-            if (!raised.Intersection({other.min - kBalloonGap, other.max + kBalloonGap}).IsEmpty()) {
-                lift = other.max.y + kBalloonGap - own.min.y;
+            const float above = other.max.y + kBalloonGap - own.min.y;
+            if (above > lift && !raised.Intersection({other.min - kBalloonGap, other.max + kBalloonGap}).IsEmpty()) {
+                lift = above;
                 moved = true;
             }
         }
