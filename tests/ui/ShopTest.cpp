@@ -29,7 +29,7 @@ protected:
         const SHOP_DIAMOND_DATA& row = DICT_SHOP_DIAMOND::Para()[rowId];
         const support::EventLog changes({announcement});
         Press(Format("Item{0}", rowId));
-        EXPECT_TRUE(Shows("???"));
+        EXPECT_TRUE(Shows("Locked"));
         EXPECT_TRUE(ModelIsLocked());
         Bag().AddItem(EItemId::Diamond, row.DIAMOND - 1);
         EXPECT_FALSE(CanBuy());
