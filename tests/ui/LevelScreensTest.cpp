@@ -9,6 +9,7 @@
 #include "ui/level/UIGameFinish.h"
 #include "ui/level/UILevelItem.h"
 #include "ui/level/UpgradeTrack.h"
+#include "ui/text/VormiTextLocalization.h"
 
 namespace game {
 namespace {
@@ -150,6 +151,15 @@ TEST_F(ScreenTest, TheStartAreaTakesNoPressBegunBeforeTheScreenHadSprungIn) {
 
     Tap(middle);
     EXPECT_TRUE(RunUntil([] { return Hub().m_phaseController.CurrentPhase() == EGamePhaseState::Gaming; }, 5));
+}
+
+TEST_F(BetweenLevels, ReadsOnASmallScreenInEveryLanguage) {
+    for (const LANGUAGE language : {LANGUAGE::ENGLISH, LANGUAGE::SIMPLIFIED_CHINESE, LANGUAGE::TRADITIONAL_CHINESE}) {
+        SCOPED_TRACE(EnumName(language));
+        VormiTextLocalization::SetLanguage(language);
+        RunFrames();
+        ExpectTextsOfAtLeast(OnScreen::Under(Hub().m_uiGameStart->GetTransform()));
+    }
 }
 
 TEST_F(BetweenLevels, HomeListsTheLevelsByIdAndStartsOnlyAnOpenOne) {

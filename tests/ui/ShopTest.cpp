@@ -1,10 +1,6 @@
 #include "ScreenTest.h"
 
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/Screen.h"
-#include "engine/ui/CanvasWalk.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/Projection.h"
 #include "ui/shop/Popout_Shop.h"
 
 namespace game {
@@ -120,47 +116,20 @@ TEST_F(Shop, NamesEachDiamondPackOnItsTileAtAReadableSize) {
     }
 }
 
-/// What the shop shows of itself: its texts at the size that they are drawn, and what a finger can press, in pixels.
-struct ShopOnScreen {
-    std::vector<std::pair<std::string, float>> texts;
-    std::vector<std::pair<std::string, Rect>> targets;
-
-    static ShopOnScreen Now() {
-        ShopOnScreen seen;
-        const Transform& shop = Popout_Shop::Instance()->GetTransform();
-        const Rect screen{Vec2(0), Screen::Size()};
-        WalkCanvas(*Canvas::RootOf(shop.Owner()), [&](GameObject& object, const UiContext& context) {
-            const Transform& node = object.GetTransform();
-            const Rect local = RectTransform::RectOf(node);
-            const Rect area = LocalToScreen(node, local, context.camera);
-            const Rect shown = area.Intersection(context.clip.value_or(screen).Intersection(screen));
-            if (!node.IsChildOf(shop) || context.tint.a == 0 || shown.IsEmpty())
-                return;
-            if (const Label* label = FindRunning<Label>(object); label && !label->Text().empty())
-                seen.texts.emplace_back(label->Text(), label->Layout().FontSize() * area.Height() / local.Height());
-            if (EventSystem::PressTarget(object) == &object && object.Name() != "closeMask")
-                seen.targets.emplace_back(object.Path(), area);
-        });
-        return seen;
-    }
-};
-
 /// The gap between two rectangles that do not overlap, along the axis where they lie apart.
 float Gap(const Rect& a, const Rect& b) {
     return std::max({b.min.x - a.max.x, a.min.x - b.max.x, b.min.y - a.max.y, a.min.y - b.max.y});
 }
 
-// The screen of the test is the game's own window, 540 × 960.
 TEST_F(Shop, ReadsAndIsPressedEasilyOnASmallScreenInEveryLanguage) {
-    constexpr float kSmallestText = 16, kSmallestTarget = 44, kRoomBetweenPrices = 8;
+    constexpr float kSmallestTarget = 44, kRoomBetweenPrices = 8;
     for (const LANGUAGE language : {LANGUAGE::ENGLISH, LANGUAGE::SIMPLIFIED_CHINESE, LANGUAGE::TRADITIONAL_CHINESE}) {
         VormiTextLocalization::SetLanguage(language);
         for (const char* tab : {"buffTab", "carTab", "bossTab"}) {
             SCOPED_TRACE(Format("{0} on {1}", EnumName(language), tab));
             Press(tab);
-            const ShopOnScreen seen = ShopOnScreen::Now();
-            for (const auto& [text, size] : seen.texts)
-                EXPECT_GE(size, kSmallestText) << text;
+            const OnScreen seen = OnScreen::Under(Popout_Shop::Instance()->GetTransform());
+            ExpectTextsOfAtLeast(seen);
             std::vector<Rect> prices;
             for (const auto& [path, area] : seen.targets) {
                 EXPECT_GE(std::min(area.Width(), area.Height()), kSmallestTarget) << path;
