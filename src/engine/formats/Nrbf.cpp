@@ -1,5 +1,7 @@
 #include "engine/formats/Nrbf.h"
 
+#include "engine/formats/HeapAllowance.h"
+
 #include <algorithm>
 #include <bit>
 #include <deque>
@@ -25,16 +27,15 @@ public:
     static constexpr size_t kFixed = 8 << 20;
     static constexpr size_t kPerByte = 64;
 
-    explicit Allowance(size_t inputSize) : m_left(kFixed + inputSize * kPerByte) {}
+    explicit Allowance(size_t inputSize) : m_left(inputSize, kFixed, kPerByte) {}
 
     void Spend(size_t bytes) {
-        if (bytes > m_left)
+        if (!m_left.Spend(bytes))
             Fail("it holds far more than its size can account for");
-        m_left -= bytes;
     }
 
 private:
-    size_t m_left;
+    HeapAllowance m_left;
 };
 
 class Input {
