@@ -452,15 +452,23 @@ struct SocketReports {
 
 TEST_F(WebSocketConnection, WritesWhatItHadTakenBeforeItsOwnCloseOrSaysWhatItCouldNot) {
     const SocketReports reports;
-    Connect();
-    // Handed over, held up until the close, and then read.
-    HoldUpWrites(10, 20);
-    m_server.SetSilent(false);
-    Link().Disconnect();
-    EXPECT_TRUE(AwaitPeers([&] { return !m_server.HasLink(); }));
-    EXPECT_EQ(
-        std::ranges::count(m_server.Requests(), 30005, [](const CSMsgRequest& request) { return request.Head.CmdID; }),
-        10);
+    // Read at once: each request leaves in a frame of its own, and the last one just before the close.
+    int sent = 0;
+    for (int link = 0; link < 10; ++link) {
+        Connect();
+        for (int request = 0; request < 5; ++request, ++sent) {
+            SendHit(sent);
+            RunFrames();
+        }
+        Link().Disconnect();
+        ASSERT_TRUE(AwaitPeers([&] { return !m_server.HasLink(); }));
+    }
+    std::vector<int> arrived;
+    for (const CSMsgRequest& request : m_server.Requests())
+        arrived.push_back(request.Body.ReqHit.value_or(CSReqHit{.AttackID = -1}).AttackID);
+    std::vector<int> expected(sent);
+    std::iota(expected.begin(), expected.end(), 0);
+    EXPECT_EQ(arrived, expected);
     EXPECT_THAT(reports.Unwritten(), IsEmpty());
 
     // Never read.
