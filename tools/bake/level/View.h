@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bake/level/Route.h"
+#include "ui/hud/HudCover.h"
 
 namespace bake {
 
@@ -10,11 +11,9 @@ Region GroundInView(const Route& route, float margin);
 /// The ground that something of that outline and height covers or hides from the camera.
 Outline HiddenBy(const Outline& outline, float height);
 
-/// The HUD over a level is laid out on 1080 by 1920, scaled to fit within the screen. In its units, it covers a band
-/// along the top edge, with the top bar and the collection meter, and the crew's panel in the bottom left corner.
-inline constexpr Vec2 kHudDesignSize{1080, 1920};
-inline constexpr float kHudTopBand = 275;
-inline constexpr Vec2 kHudCrewPanel{370, 200};
+using game::kHudCrewPanel;
+using game::kHudDesignSize;
+using game::kHudTopBand;
 
 /// A point of the world, and what is drawn round it on screen, in the HUD's units from where it shows: x to the
 /// right, y up.
@@ -23,8 +22,17 @@ struct ScreenMark {
     Rect box;
 };
 
-/// The first shape of screen, of "3:4", "9:16" and "9:21", on which no moment of a run along `route` shows all the
-/// marks at once in what the HUD leaves free. None when every shape does.
+/// Round a piece on screen: the force bubble over its head, as templates/hud/LootBubble draws it, and the hint's ring
+/// and hand, which taps at its foot from above, as templates/hud/Finger draws them.
+inline constexpr Rect kBubble{{-85, 0}, {85, 118}};
+inline constexpr Rect kHand{{-85, -85}, {134, 250}};
+
+/// Whether some moment of a run along `route` shows all the marks at once in what the HUD leaves free, on a screen of
+/// that size in pixels.
+bool IsEverShownWhole(const Route& route, const std::vector<ScreenMark>& marks, Vec2 screen);
+
+/// The first shape of screen, of "3:4" and "9:16", on which no moment of a run along `route` shows all the marks at
+/// once in what the HUD leaves free. None when both do, and so does any taller screen.
 std::optional<std::string_view> ScreenThatCuts(const Route& route, const std::vector<ScreenMark>& marks);
 
 } // namespace bake
