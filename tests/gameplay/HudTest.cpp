@@ -327,6 +327,24 @@ TEST_P(HudOnScreen, KeepsAHintsHandClearOfTheHud) {
     }
 }
 
+// While fever lasts its banner is laid over the street, and what follows the world fades under it as under the HUD.
+TEST_P(HudOnScreen, FadesAHintsHandUnderTheFeverBanner) {
+    Play();
+    Hub().m_uiFeverController->StartFever();
+    RunSeconds(0.5);
+    const Transform& banner = *FindObjectOfType<UIFeverController>()->GetTransform().Find("Banner");
+    const Rect drawn = LocalToScreen(banner, RectTransform::RectOf(banner), Canvas::CameraOf(banner.Owner()));
+    const GameObject* const shown = PointAt(drawn.Center());
+    ASSERT_TRUE(shown);
+    const Ref<CanvasGroup> group = shown->GetComponent<CanvasGroup>();
+    RunFrames(2);
+    EXPECT_EQ(group->Alpha(), 0) << "under the banner";
+    Hub().m_uiFeverController->EndFever();
+    RunFrames(2);
+    EXPECT_EQ(group->Alpha(), 1) << "once fever has ended";
+    StopPointing();
+}
+
 // Two pieces side by side, their crews too weak, and the hint pointing at one of them: as the car drives past, each
 // balloon stays clear of the other and of the hand, and under the HUD it is not seen.
 TEST_P(HudOnScreen, KeepsBalloonsApartAndClearOfTheHandAndTheHud) {
