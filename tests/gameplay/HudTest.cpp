@@ -265,6 +265,20 @@ TEST_P(HudOnScreen, PraisesWhereItHidesNoBalloonOrBanner) {
     }
     popup.PlaceClearOf(std::array{screen});
     EXPECT_EQ(shown(), behind) << "where every spot is taken, the first";
+
+    // Where the road turns left the car drives low by the left side, and behind it lies the crew's panel.
+    const float scale = Scale();
+    const Ray ray = Camera::Main()->ScreenPointToRay(Vec2(150, kHudCrewPanel.y + 150) * scale);
+    Transform& carTf = Hub().Car().GetTransform();
+    carTf.SetPosition(ray.At((carTf.Position().y - ray.origin.y) / ray.direction.y));
+    for (const auto& [taken, what] :
+         {std::pair(std::vector<Rect>{}, "clear"), std::pair(std::vector{screen}, "taken")}) {
+        popup.PlaceClearOf(taken);
+        const Rect place = shown();
+        EXPECT_EQ(screen.Intersection(place), place) << "whole on the screen where every spot is " << what;
+        for (const Rect& other : HudCover(GetParam().size))
+            EXPECT_TRUE(place.Intersection(other).IsEmpty()) << "clear of the HUD where every spot is " << what;
+    }
 }
 
 // A hint's hand taps from below, so that it hides neither its point nor the balloon over it; near the bottom of the
@@ -311,6 +325,24 @@ TEST_P(HudOnScreen, KeepsAHintsHandClearOfTheHud) {
         }
         StopPointing();
     }
+}
+
+// While fever lasts its banner is laid over the street, and what follows the world fades under it as under the HUD.
+TEST_P(HudOnScreen, FadesAHintsHandUnderTheFeverBanner) {
+    Play();
+    Hub().m_uiFeverController->StartFever();
+    RunSeconds(0.5);
+    const Transform& banner = *FindObjectOfType<UIFeverController>()->GetTransform().Find("Banner");
+    const Rect drawn = LocalToScreen(banner, RectTransform::RectOf(banner), Canvas::CameraOf(banner.Owner()));
+    const GameObject* const shown = PointAt(drawn.Center());
+    ASSERT_TRUE(shown);
+    const Ref<CanvasGroup> group = shown->GetComponent<CanvasGroup>();
+    RunFrames(2);
+    EXPECT_EQ(group->Alpha(), 0) << "under the banner";
+    Hub().m_uiFeverController->EndFever();
+    RunFrames(2);
+    EXPECT_EQ(group->Alpha(), 1) << "once fever has ended";
+    StopPointing();
 }
 
 // Two pieces side by side, their crews too weak, and the hint pointing at one of them: as the car drives past, each

@@ -1,11 +1,13 @@
 #include "gameplay/robber/CarryPrefectController.h"
 
+#include "engine/render/Screen.h"
 #include "engine/ui/Projection.h"
 #include "framework/animation/Animator_Trigger.h"
 #include "framework/helpers/VE3Zuduze.h"
 #include "gameplay/car/CarController.h"
 #include "gameplay/car/CarObj.h"
 #include "gameplay/level/GameController.h"
+#include "ui/hud/HudCover.h"
 #include "ui/hud/UIBootyBubble.h"
 #include "ui/hud/UIBootyController.h"
 
@@ -26,13 +28,23 @@ void CarryPrefectItem::PlaceClearOf(std::span<const Rect> taken) {
     PlaceOverWorldPoint(*m_word, *canvas, *camera, hub->Car().GetTransform().Position());
     const Vec2 car = m_word->AnchoredPosition();
     const Transform& word = m_word->GetTransform();
+    const Rect screen{{}, Screen::Size()};
+    const std::array<Rect, 2> hud = HudCover(screen.max);
+    const auto coversAny = [](const Rect& drawn, std::span<const Rect> others) {
+        return std::ranges::any_of(others, [&](const Rect& other) { return !drawn.Intersection(other).IsEmpty(); });
+    };
+    // Cut by a side or the HUD it would be misread, as a word under the crew's panel where the road turns left.
+    std::optional<Vec2> wholeAt;
     for (const Vec2& spot : m_spots) {
         m_word->SetAnchoredPosition(car + spot);
         const Rect drawn = LocalToScreen(word, RectTransform::RectOf(word), Canvas::CameraOf(Owner()));
-        if (std::ranges::none_of(taken, [&](const Rect& other) { return !drawn.Intersection(other).IsEmpty(); }))
+        if (screen.Intersection(drawn) != drawn || coversAny(drawn, hud))
+            continue;
+        if (!coversAny(drawn, taken))
             return;
+        wholeAt = wholeAt.value_or(spot);
     }
-    m_word->SetAnchoredPosition(car + m_spots.front());
+    m_word->SetAnchoredPosition(car + wholeAt.value_or(m_spots.front()));
 }
 
 void CarryPrefectController::InitSelf() {

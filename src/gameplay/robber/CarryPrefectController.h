@@ -12,8 +12,9 @@ class Animator_Trigger;
 class CarryPrefectItem final : public Component {
 public:
     void Init();
-    /// Puts its word at the first of its spots beside the car where it covers none of `taken`, on the screen; at the
-    /// first spot when it would cover something at each.
+    /// Puts its word at the first of its spots beside the car where it is whole on the screen, clear of the HUD, and
+    /// covers none of `taken`, on the screen; where each covers something of those, at the first that is whole and
+    /// clear of the HUD, or else at the first.
     void PlaceClearOf(std::span<const Rect> taken);
 
     Ref<Animator_Trigger> m_trigger;

@@ -14,6 +14,8 @@ public:
         m_animator->PlayAnim1();
     }
     void EndFever() { m_obj->SetActive(false); }
+    /// The banner while it shows. It is laid over the street, and what follows the world keeps clear of it.
+    Ref<GameObject> ShownBanner() const { return m_obj && m_obj->ActiveInHierarchy() ? m_obj : nullptr; }
 
 private:
     Ref<GameObject> m_obj;

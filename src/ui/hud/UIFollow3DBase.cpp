@@ -2,9 +2,11 @@
 
 #include "engine/render/Screen.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Projection.h"
 #include "gameplay/camera/CameraRoot.h"
 #include "gameplay/level/GameController.h"
 #include "ui/hud/HudCover.h"
+#include "ui/hud/UIFeverController.h"
 
 namespace game {
 namespace {
@@ -41,15 +43,29 @@ float AreaOf(const Rect& rect) {
     return rect.IsEmpty() ? 0 : rect.Width() * rect.Height();
 }
 
-/// The share of `drawn` that a player does not see whole: off `canvas`, or under the HUD that is laid over it. All
-/// three in the same space, which the canvas fills.
+/// What is laid over the street, in pixels from the bottom left corner of the screen: the HUD, and the fever banner
+/// while fever lasts.
+std::vector<Rect> CoversOnScreen() {
+    const std::array<Rect, 2> hud = HudCover(Screen::Size());
+    std::vector<Rect> covers(hud.begin(), hud.end());
+    if (const Ref<GameController> hub = GameController::Instance(); hub && hub->m_uiFeverController) {
+        if (const Ref<GameObject> banner = hub->m_uiFeverController->ShownBanner()) {
+            const Transform& node = banner->GetTransform();
+            covers.push_back(LocalToScreen(node, RectTransform::RectOf(node), Canvas::CameraOf(*banner)));
+        }
+    }
+    return covers;
+}
+
+/// The share of `drawn` that a player does not see whole: off `canvas`, or under what is laid over it. All three in
+/// the same space, which the canvas fills.
 float HiddenShare(const Rect& drawn, const Rect& canvas) {
     const float area = AreaOf(drawn);
     if (area <= 0)
         return 0;
     const Vec2 screen = Screen::Size();
     float seen = AreaOf(drawn.Intersection(canvas));
-    for (const Rect& cover : HudCover(screen)) {
+    for (const Rect& cover : CoversOnScreen()) {
         const Vec2 perPixel = canvas.Size() / screen;
         seen -= AreaOf(drawn.Intersection({canvas.min + cover.min * perPixel, canvas.min + cover.max * perPixel}));
     }

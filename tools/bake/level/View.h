@@ -23,7 +23,8 @@ struct ScreenMark {
 };
 
 /// Round a piece on screen: the force bubble over its head, as templates/hud/LootBubble draws it, and the hint's ring
-/// and hand, which taps at its foot from above, as templates/hud/Finger draws them.
+/// and hand at its foot, as templates/hud/Finger draws them turned over to tap from above. The hand taps from below
+/// where that is whole and turns over where it is not, so a moment that shows it whole from above shows it whole.
 inline constexpr Rect kBubble{{-85, 0}, {85, 118}};
 inline constexpr Rect kHand{{-85, -85}, {134, 250}};
 
