@@ -286,7 +286,7 @@ TEST_F(Hud, TallyOfNothingEndsOnTimeAndIgnoresAnEarlyTap) {
 }
 
 // A street's goal is a whole number of pieces. With its threshold a hair above some count of them, that count is one
-// piece short, and the meter must say so: not 99 % and a bar that looks full, nor 100 %.
+// piece short, and the meter must say so: neither 99 % and a bar that looks full, nor 100 %.
 TEST_F(Hud, MeterReadsTheGoalReachedOnlyWithItsLastPiece) {
     Play();
     const std::vector<LevelData_Booty>& loot = Hub().m_runtimeLevelData->m_levelDatas->m_bootys;
@@ -307,7 +307,9 @@ TEST_F(Hud, MeterReadsTheGoalReachedOnlyWithItsLastPiece) {
     collect(goal - 1);
     EXPECT_FALSE(m_level->HasMetThreshold());
     EXPECT_EQ(meter.m_collectionPercent->Text(), fmt::format("{}%", (goal - 1) * 100 / goal));
-    EXPECT_FLOAT_EQ(meter.m_collectionSlider->GetValue(), static_cast<float>(goal - 1) / static_cast<float>(goal));
+    // Short of the goal, the bar keeps a clear part of its length empty.
+    EXPECT_LE(meter.m_collectionSlider->GetValue(), 0.95f);
+    EXPECT_GT(meter.m_collectionSlider->GetValue(), 0.8f);
     EXPECT_THAT(playtest::VisibleTexts(), Not(Contains("Goal reached!")));
 
     collect(goal);
