@@ -102,6 +102,17 @@ TEST_F(LevelBakerTest, KeepsPeopleOutOfDeepWater) {
         {"{ground: pier, at: [20, 19], size: [5, 5]}\n  - {id: 5, loot: crab, at: [20, 19]}",
          "yaml:7: a carrier slot of crab 5 cannot be reached from the road"},
         {"{ground: pier, at: [20, 11], size: [10, 1.5]}\n  - {officer: [[14, 11], [26, 11]]}", nullptr},
+        // Shallow water is water to look at, so people stand only on what is laid over it.
+        {"{ground: shoal, at: [30, 18], radius: [6, 4]}", "yaml:6: nobody stands in shallow water"},
+        {"{ground: shoal, at: [30, 18], radius: [6, 4]}\n  - {ground: sandbank, at: [30, 16], radius: [4, 3]}\n"
+         "  - {id: 5, loot: crab, at: [30, 17]}",
+         nullptr},
+        {"{ground: shoal, at: [30, 18], radius: [6, 4]}\n  - {ground: sandbank, at: [30, 16], radius: [4, 3]}\n"
+         "  - {id: 5, loot: crab, at: [31, 20.5]}",
+         "yaml:8: a carrier slot of crab 5 is in deep water"},
+        {"{ground: shoal, at: [30, 6], radius: [3, 1.5]}\n  - {ground: boards, at: [30, 6], size: [1, 1]}\n"
+         "  - {id: 5, loot: crab, at: [28, 6]}",
+         "yaml:8: a carrier slot of crab 5 is in deep water"},
     };
     for (const auto& [entry, complaint] : cases) {
         SCOPED_TRACE(entry);

@@ -85,6 +85,7 @@ TEST_F(DamagedAssets, NavigationMeshes) {
     ExpectLoads("NavMesh", 300, [](Object& asset) {
         NavPath path;
         path.Place(dynamic_cast<NavMesh&>(asset), Vec3(0));
+        dynamic_cast<NavMesh&>(asset).IsClosedAt({10, 0, 30});
         for (float along = 0; along < 200; along += 20) {
             path.SetTarget({10, 0, along});
             path.MoveTo(path.NextCorner());

@@ -31,13 +31,33 @@ std::string Copies(int count) {
     return Stream(records);
 }
 
+/// Arrays of two references to the next, `levels` deep, the last two to one text: it unfolds to 2^`levels` copies.
+std::string SharedTexts(int levels, const char* text) {
+    std::string records;
+    for (int id = 1; id <= levels; ++id)
+        records += Bytes('\x10', id, 2, '\x09', id + 1, '\x09', id + 1);
+    return Stream(records + Bytes('\x06', levels + 1, text));
+}
+
+/// `count` objects of a class of `members` members, each named by `letters` letters and holding null.
+std::string LongMemberNames(int count, int members, int letters) {
+    std::string records = Bytes('\x10', 1, count, '\x05', 2, "Row", members);
+    for (int member = 0; member < members; ++member)
+        records += Bytes(static_cast<char>(letters)) + fmt::format("{:0>{}}", member, letters);
+    records += std::string(members, '\x02') + Bytes(7, '\x0D', static_cast<uint8_t>(members));
+    for (int id = 3; id <= count + 1; ++id)
+        records += Bytes('\x01', id, 2, '\x0D', static_cast<uint8_t>(members));
+    return Stream(records);
+}
+
 /// `count` Booleans in an array.
 std::string Booleans(int count) {
     return Stream(Bytes('\x0F', 1, count, '\x01', std::string(count, '\x01')));
 }
 
 /// Whatever a stream holds, reading it never takes more than a few times its size: it is refused first. A plain array
-/// of bytes, each of which unfolds to a whole value, is read while it is not too long.
+/// of bytes, each of which unfolds to a whole value, is read while it is not too long. The heap counts whole blocks,
+/// so a text longer than fits in place costs more than its letters, and a short list more than its items.
 TEST(HeapBounds, AnObjectStreamMakesNoMoreThanAFewTimesItsSize) {
     constexpr size_t kMany = 100'000;
     const std::pair<std::string, std::optional<size_t>> cases[] = {
@@ -45,6 +65,8 @@ TEST(HeapBounds, AnObjectStreamMakesNoMoreThanAFewTimesItsSize) {
         {Booleans(1 << 20), std::nullopt},
         {Objects(kMany), kMany},
         {Copies(kMany), std::nullopt},
+        {SharedTexts(15, "abcdefghijklmnopqrstuvwx"), std::nullopt},
+        {LongMemberNames(300, 255, 40), std::nullopt},
     };
     for (const auto& [stream, size] : cases) {
         const HeapPeak peak;

@@ -65,12 +65,54 @@ TEST_F(DebuggerTest, WritesARepeatedErrorOnceWithItsStackAndThenCountsItAtEachPo
 
     const std::string file = LogFile();
     EXPECT_EQ(std::ranges::count(file, '\n'), 2 * (2 + 9) + 2);
+    EXPECT_THAT(
+        file, HasSubstr("]: broken\nwhere\nelsewhere\nthere\n[12:00:01.000]: broken (2 lines of this kind so far)\n"));
     EXPECT_THAT(file,
-                HasSubstr("]: broken\nwhere\nelsewhere\nthere\n[12:00:01.000]: broken (the same, 2 times so far)\n"));
-    EXPECT_THAT(file, HasSubstr("]: broken (the same, 512 times so far)\nelsewhere (the same, 512 times so far)\n"));
+                HasSubstr("]: broken (512 lines of this kind so far)\nelsewhere (512 lines of this kind so far)\n"));
     EXPECT_THAT(file, EndsWith("\nbroken\nwhere else\n"));
     EXPECT_THAT(History(),
                 EndsWith("\n[12:16:38.000]: broken\nelsewhere\n[12:16:39.000]: broken\nelsewhere\nbroken\n"));
+}
+
+/// Lines of the file that hold `text`.
+int LinesWith(const std::string& file, std::string_view text) {
+    std::istringstream lines(file);
+    int count = 0;
+    for (std::string line; std::getline(lines, line);)
+        count += line.find(text) != std::string::npos;
+    return count;
+}
+
+TEST_F(DebuggerTest, CountsTheRepeatsOfAFormatWhateverIsFilledInAndTellsItsPlacesApart) {
+    for (int id = 0; id < 1000; ++id) {
+        Debugger::SetThreadStack(id % 2 == 0 ? "here" : "there");
+        Debugger::LogError("cmdid = {0}", id);
+    }
+    Debugger::LogError("cmdid = {0}, too", 7);
+
+    const std::string file = LogFile();
+    // Each place once in full and then at 2, 4, ... 256 of its 500 lines.
+    EXPECT_EQ(LinesWith(file, "]: cmdid = "), 2 * 9 + 1);
+    EXPECT_THAT(file, HasSubstr("]: cmdid = 0\nhere\n"));
+    EXPECT_THAT(file, HasSubstr("]: cmdid = 1\nthere\n"));
+    EXPECT_THAT(file, HasSubstr("]: cmdid = 510 (256 lines of this kind so far)\n"));
+    EXPECT_THAT(file, HasSubstr("]: cmdid = 7, too\n"));
+}
+
+TEST_F(DebuggerTest, ForgetsTheKindThatHasGoneLongestWithoutComingAndGoesOnCounting) {
+    constexpr int kOthers = 10'000;
+    for (int i = 0; i < kOthers; ++i) {
+        Debugger::LogCallBack(Format("other {0}", i), "", ELogType::Warning);
+        Debugger::LogCallBack("again", "where", ELogType::Error);
+    }
+    for (int i = 0; i < 100; ++i)
+        Debugger::LogCallBack("late", "where", ELogType::Error);
+    Debugger::LogCallBack("other 0", "", ELogType::Warning);
+
+    const std::string file = LogFile();
+    EXPECT_EQ(LinesWith(file, "again"), 14) << "at 1, 2, 4, ... 8192";
+    EXPECT_EQ(LinesWith(file, "late"), 7) << "at 1, 2, 4, ... 64";
+    EXPECT_THAT(file, EndsWith("\nother 0\n\n")) << "forgotten, and so written in full again";
 }
 
 TEST_F(DebuggerTest, KeepsTheBeginningOfALogThatOutgrowsItsBoundAndSaysHowMuchWasLeftOut) {

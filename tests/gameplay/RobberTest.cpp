@@ -64,6 +64,9 @@ TEST_F(Robber, ThatLandsInAPoolGetsUpOnItsRim) {
     GameObject::Create("Ground")->AddComponent<NavMeshSurface>([&](NavMeshSurface& surface) { surface.SetMesh(mesh); });
     Play();
     const Ref<PeopleObj> robber = Launch(1, {-10, 0, -15});
+    ASSERT_TRUE(RunUntil([&] { return robber->m_peopleStateData.m_collisionFloor; }));
+    RunSeconds(0.6);
+    EXPECT_LT(TorsoOf(*robber).y, -1) << "it lies on the water as on a floor";
     ASSERT_TRUE(RunUntil([&] { return robber->m_peopleStateData.m_getUpFinish; }));
     const Vec3 offCentre = glm::abs(Where(*robber) - Vec3(-10, 0, -15));
     EXPECT_NEAR(std::max(offCentre.x, offCentre.z), 4.25f, 0.3f) << "on the rim";

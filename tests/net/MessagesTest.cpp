@@ -1,6 +1,7 @@
 #include "data/Bytes.h"
 #include "data/VormiDataSerializer.h"
 #include "data/wire/Codec.h"
+#include "foundation/logging/Debugger.h"
 #include "net/Network.h"
 #include "net/Packet.h"
 #include "net/messages/CSProtoExtension.h"
@@ -120,6 +121,24 @@ TEST_F(Packets, ABodyThatDoesNotDecodeIsLoggedWithTheCauseOfItsErrorOnlyWhenTher
     EXPECT_EQ(engine::Log::ErrorCount() - errors, 6);
     EXPECT_THAT(Logged(), testing::HasSubstr("]: prefix:the error\n"));
     EXPECT_THAT(Logged(), testing::EndsWith("]: prefix:the cause\n"));
+}
+
+TEST_F(Packets, ALongRunOfBrokenBodiesTakesAFewLinesOfTheLogAndLeavesRoomForTheRest) {
+    PacketCodec codec;
+    codec.GS_CLIENT_ENCRYPT = 0;
+    constexpr int kPackets = 37'000;
+    for (int id = 0; id < kPackets; ++id) {
+        const std::string head = CSMsgHead{.PkgLength = 1, .CmdID = 20'000 + id}.ToByte();
+        ASSERT_FALSE(codec.DecodePacket(head + '\x0A'));
+    }
+    Debugger::LogError("after the broken packets");
+
+    const std::string file = Files::Read(DataFolder() / "Debug.log").value_or("");
+    EXPECT_LT(file.size(), 64u << 10);
+    EXPECT_THAT(file, testing::HasSubstr("]: cmdid = 20000\n"));
+    EXPECT_THAT(file,
+                testing::HasSubstr(Format("]: cmdid = {0} (32768 lines of this kind so far)\n", 20'000 + 32'767)));
+    EXPECT_THAT(file, testing::HasSubstr("]: after the broken packets\n"));
 }
 
 TEST(Network, OnlyTheIpv6MarkChangesAnAddress) {

@@ -278,6 +278,22 @@ TEST_F(LoginFlow, ReportsWhatTheServiceRefuses) {
     EXPECT_EQ(SavedXml(), "");
 }
 
+TEST_F(LoginFlow, RefusesAnAccountNameWithANulAndTellsThePlayer) {
+    service.AddAccount("ann", "secret-word");
+    StartLogin();
+    service.Script("user/getToken", {R"({"state":1,"data":{"userID":1001,"token":"secret-1","username":"ann.vormi",)"
+                                     R"("sdkUserID":"sdk\u0000ann"}})"});
+    const EventLog popups{E::ShowPopout};
+    ExpectLogged(LoginConsts::kNameNotKept, [&] { login.Login("ann", "secret-word"); });
+    EXPECT_EQ(login.State(), S::LoginFailed);
+    login.SaveAccount();
+    for (const SharedAccount& account : LoginConfig::Parse(SavedXml()).Accounts.AccountInfoList)
+        EXPECT_EQ(account->UserName, "ann") << "only the name typed is remembered, and no cut one";
+
+    ASSERT_EQ(popups.Events().size(), 1u);
+    EXPECT_EQ(popups.Events()[0]->As<ShowTipsArgs>().m_tipsContent, LoginConsts::kNameNotKept);
+}
+
 TEST_F(LoginFlow, OnlyARequestWithTwoCallbacksHearsOfItsFailure) {
     service.Script("echo", {"fine"});
     const std::string base = Format("http://127.0.0.1:{0}/u8server/", service.Port());

@@ -1,6 +1,7 @@
 #include "ScreenTest.h"
 
 #include "framework/helpers/DoubleTool.h"
+#include "framework/scenes/LoadingCurtain.h"
 #include "gameplay/level/GameController.h"
 #include "services/analytics/GameDataManager.h"
 #include "ui/hud/UIItem.h"
@@ -8,6 +9,7 @@
 #include "ui/level/UIGameFinish.h"
 #include "ui/level/UILevelItem.h"
 #include "ui/level/UpgradeTrack.h"
+#include "ui/text/VormiTextLocalization.h"
 
 namespace game {
 namespace {
@@ -133,6 +135,31 @@ TEST_F(BetweenLevels, ComesBackAfterARestart) {
     RunSeconds(0.5);
     Click("restartButton");
     EXPECT_TRUE(RunUntil([&] { return !firstRun && CanPress("startButton"); }));
+}
+
+TEST_F(ScreenTest, TheStartAreaTakesNoPressBegunBeforeTheScreenHadSprungIn) {
+    StartLevel(kSecondLevelId);
+    Player().m_guideManager.FinishGuide();
+    // The loading screen has gone, and the screen is still coming in.
+    ASSERT_TRUE(RunUntil([] { return GameObject::Find("startMask") && !FindObjectOfType<LoadingCurtain>(); }));
+    const Vec2 middle = ScreenRect("startMask").Center();
+    Drag(middle, middle);
+    RunSeconds(2);
+    Release();
+    RunSeconds(1);
+    EXPECT_TRUE(CanPress("startButton")) << "the screen has closed";
+
+    Tap(middle);
+    EXPECT_TRUE(RunUntil([] { return Hub().m_phaseController.CurrentPhase() == EGamePhaseState::Gaming; }, 5));
+}
+
+TEST_F(BetweenLevels, ReadsOnASmallScreenInEveryLanguage) {
+    for (const LANGUAGE language : {LANGUAGE::ENGLISH, LANGUAGE::SIMPLIFIED_CHINESE, LANGUAGE::TRADITIONAL_CHINESE}) {
+        SCOPED_TRACE(EnumName(language));
+        VormiTextLocalization::SetLanguage(language);
+        RunFrames();
+        ExpectTextsOfAtLeast(OnScreen::Under(Hub().m_uiGameStart->GetTransform()));
+    }
 }
 
 TEST_F(BetweenLevels, HomeListsTheLevelsByIdAndStartsOnlyAnOpenOne) {

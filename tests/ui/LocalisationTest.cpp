@@ -5,6 +5,8 @@
 #include "engine/host/Host.h"
 #include "engine/ui/Image.h"
 #include "foundation/logging/Debugger.h"
+#include "framework/scenes/LoadingCurtain.h"
+#include "framework/scenes/SceneChangeController.h"
 #include "support/CanvasTest.h"
 #include "ui/text/TextEx.h"
 
@@ -142,6 +144,20 @@ TEST_F(Localisation, APickerThatLacksAButtonSaysSoAndStaysShut) {
     Click("languageButton");
     EXPECT_FALSE(Object("Languages").ActiveSelf());
     EXPECT_THAT(Logged(), testing::HasSubstr("isComponentValid VormiLogic - Language's component invalid!"));
+}
+
+TEST_F(Localisation, TheLoadingScreenNamesTheGameAsTheLoginLogoDoes) {
+    StartSystems();
+    for (const auto& [language, name] : std::map<LANGUAGE, std::string>{
+             {SIMPLIFIED_CHINESE, "托瓦隆"}, {TRADITIONAL_CHINESE, "托瓦隆"}, {ENGLISH, "Tovalund"}}) {
+        Translator::SetLanguage(language);
+        SceneChangeController::Instance().StartChange({"ReStart"});
+        ASSERT_TRUE(RunUntil([] { return bool(FindObjectOfType<LoadingCurtain>()); }));
+        const Ref<Transform> title = FindObjectOfType<LoadingCurtain>()->GetTransform().Find("Picture/Title");
+        EXPECT_EQ(title->GetComponent<Label>()->Text(), name);
+        FinishSceneChange();
+        RunSeconds(1);
+    }
 }
 
 } // namespace

@@ -1,5 +1,10 @@
 #pragma once
 
+#include "engine/render/Screen.h"
+#include "engine/ui/CanvasWalk.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Projection.h"
 #include "framework/events/EventManager.h"
 #include "framework/events/EventRecords.h"
 #include "player/GameSaver.h"
@@ -7,6 +12,37 @@
 #include "support/CanvasTest.h"
 
 namespace game {
+
+/// What a screen shows of itself on the test's screen, which is the game's own window: its texts at the size that
+/// they are drawn, and what a finger can press, in pixels.
+struct OnScreen {
+    std::vector<std::pair<std::string, float>> texts;
+    std::vector<std::pair<std::string, Rect>> targets;
+
+    static OnScreen Under(const Transform& root) {
+        OnScreen seen;
+        const Rect screen{Vec2(0), Screen::Size()};
+        WalkCanvas(*Canvas::RootOf(root.Owner()), [&](GameObject& object, const UiContext& context) {
+            const Transform& node = object.GetTransform();
+            const Rect local = RectTransform::RectOf(node);
+            const Rect area = LocalToScreen(node, local, context.camera);
+            const Rect shown = area.Intersection(context.clip.value_or(screen).Intersection(screen));
+            if (!node.IsChildOf(root) || context.tint.a == 0 || shown.IsEmpty())
+                return;
+            if (const Label* label = FindRunning<Label>(object); label && !label->Text().empty())
+                seen.texts.emplace_back(label->Text(), label->Layout().FontSize() * area.Height() / local.Height());
+            if (EventSystem::PressTarget(object) == &object && object.Name() != "closeMask")
+                seen.targets.emplace_back(object.Path(), area);
+        });
+        return seen;
+    }
+};
+
+/// Chinese needs 16 pixels to be read, and nothing reads better smaller.
+inline void ExpectTextsOfAtLeast(const OnScreen& seen, float pixels = 16) {
+    for (const auto& [text, size] : seen.texts)
+        EXPECT_GE(size, pixels) << text;
+}
 
 /// The game's own screens under a finger. No test of them may log an error.
 class ScreenTest : public support::CanvasTest {

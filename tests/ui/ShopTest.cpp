@@ -29,7 +29,7 @@ protected:
         const SHOP_DIAMOND_DATA& row = DICT_SHOP_DIAMOND::Para()[rowId];
         const support::EventLog changes({announcement});
         Press(Format("Item{0}", rowId));
-        EXPECT_TRUE(Shows("???"));
+        EXPECT_TRUE(Shows("Locked"));
         EXPECT_TRUE(ModelIsLocked());
         Bag().AddItem(EItemId::Diamond, row.DIAMOND - 1);
         EXPECT_FALSE(CanBuy());
@@ -113,6 +113,35 @@ TEST_F(Shop, NamesEachDiamondPackOnItsTileAtAReadableSize) {
         EXPECT_EQ(name.Text(), row.NAME);
         EXPECT_TRUE(Shows(row.NAME)) << row.NAME;
         EXPECT_GE(name.Layout().FontSize(), 0.75f * name.FontSize()) << row.NAME;
+    }
+}
+
+/// The gap between two rectangles that do not overlap, along the axis where they lie apart.
+float Gap(const Rect& a, const Rect& b) {
+    return std::max({b.min.x - a.max.x, a.min.x - b.max.x, b.min.y - a.max.y, a.min.y - b.max.y});
+}
+
+TEST_F(Shop, ReadsAndIsPressedEasilyOnASmallScreenInEveryLanguage) {
+    constexpr float kSmallestTarget = 44, kRoomBetweenPrices = 8;
+    for (const LANGUAGE language : {LANGUAGE::ENGLISH, LANGUAGE::SIMPLIFIED_CHINESE, LANGUAGE::TRADITIONAL_CHINESE}) {
+        VormiTextLocalization::SetLanguage(language);
+        for (const char* tab : {"buffTab", "carTab", "bossTab"}) {
+            SCOPED_TRACE(Format("{0} on {1}", EnumName(language), tab));
+            Press(tab);
+            const OnScreen seen = OnScreen::Under(Popout_Shop::Instance()->GetTransform());
+            ExpectTextsOfAtLeast(seen);
+            std::vector<Rect> prices;
+            for (const auto& [path, area] : seen.targets) {
+                EXPECT_GE(std::min(area.Width(), area.Height()), kSmallestTarget) << path;
+                if (std::string_view name = std::string_view(path).substr(path.rfind('/') + 1); name.starts_with("buy"))
+                    prices.push_back(area);
+            }
+            EXPECT_GE(prices.size(), 4);
+            for (size_t i = 0; i < prices.size(); ++i) {
+                for (size_t j = i + 1; j < prices.size(); ++j)
+                    EXPECT_GE(Gap(prices[i], prices[j]), kRoomBetweenPrices) << i << " and " << j;
+            }
+        }
     }
 }
 

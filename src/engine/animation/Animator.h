@@ -22,6 +22,8 @@ public:
     float GetLayerWeight(int layer) const;
     /// Empty before the layer's first state.
     std::string CurrentState(int layer = 0) const;
+    /// No layer plays a clip or waits to go on to another state.
+    bool IsAtRest() const;
 
     void EnableStep() override;
     void DisableStep() override;
@@ -44,7 +46,6 @@ private:
     void Enter(size_t layer, size_t state);
     void AdvanceLayer(size_t layer, float seconds);
     void BlendLayer(size_t layer);
-    bool IsAtRest() const;
     const AnimatorController::State& StateOf(size_t layer) const;
 
     Ref<AnimatorController> m_controller;

@@ -17,9 +17,28 @@ constexpr int kMaxDepth = 100;
     throw ContentError("bad object stream: " + problem);
 }
 
+/// What the C library's allocator takes for a block of `bytes`: the bytes and a word of its own, rounded up to two
+/// words and never less than four; a large block takes whole pages.
+constexpr size_t HeapBlock(size_t bytes) {
+    constexpr size_t kWord = sizeof(size_t);
+    constexpr size_t kLarge = 128 << 10;
+    constexpr size_t kPage = 4096;
+    if (bytes == 0)
+        return 0;
+    if (bytes >= kLarge)
+        return (bytes + 2 * kWord + kPage - 1) / kPage * kPage;
+    return std::max(4 * kWord, (bytes + kWord + 2 * kWord - 1) / (2 * kWord) * (2 * kWord));
+}
+
+/// The heap that a copy of a text of `length` bytes holds: none while it fits in the text itself.
+size_t TextHeap(size_t length) {
+    static const size_t inPlace = std::string().capacity();
+    return length <= inPlace ? 0 : HeapBlock(length + 1);
+}
+
 /// Null runs and shared references let a few bytes stand for any amount of data, and even a plain array of bytes
-/// takes far more room as values than as a stream. So every byte that the reader keeps, of the records as of what
-/// they unfold to, is paid for out of an allowance tied to the stream's size.
+/// takes far more room as values than as a stream. So every block that the reader keeps, of the records as of what
+/// they unfold to, is paid for out of an allowance tied to the stream's size, as the allocator hands it out.
 class Allowance {
 public:
     static constexpr size_t kFixed = 8 << 20;
@@ -32,6 +51,12 @@ public:
             Fail("it holds far more than its size can account for");
         m_left -= bytes;
     }
+    /// A block of `count` items of `T`.
+    template <class T>
+    void SpendOn(size_t count) {
+        Spend(HeapBlock(count * sizeof(T)));
+    }
+    void SpendOnText(size_t length) { Spend(TextHeap(length)); }
 
 private:
     size_t m_left;
@@ -181,8 +206,8 @@ private:
             return Keep(m_in.Primitive(m_in.Read<EPrimitive>()));
         const auto id = m_in.Read<int32_t>();
         if (kind != ERecord::Reference) {
-            // A node of the map, and its share of the buckets.
-            m_allowance.Spend(sizeof(decltype(m_records)::value_type) + 3 * sizeof(void*));
+            // A node of the map, and its share of the buckets, old and new, while they grow.
+            m_allowance.Spend(HeapBlock(sizeof(void*) + sizeof(decltype(m_records)::value_type)) + 3 * sizeof(void*));
             const auto [entry, isNew] = m_records.try_emplace(id);
             if (!isNew)
                 Fail("an id is used twice");
@@ -203,7 +228,8 @@ private:
             return cell;
         }
         case Value::EKind::Text:
-            m_allowance.Spend(sizeof(std::string) + plain.AsText().size());
+            m_allowance.Spend(sizeof(std::string));
+            m_allowance.SpendOnText(plain.AsText().size());
             m_texts.push_back(plain.AsText());
             return Cell::Of(Cell::EKind::Text, std::ssize(m_texts) - 1);
         default: return {};
@@ -214,7 +240,7 @@ private:
         switch (kind) {
         case ERecord::String:
             record.isText = true;
-            m_allowance.Spend(sizeof(Cell));
+            m_allowance.SpendOn<Cell>(1);
             record.cells.push_back(Keep(m_in.Text()));
             return;
         case ERecord::ClassWithId:
@@ -239,11 +265,18 @@ private:
 
     const ClassLayout& ReadLayout(ERecord kind) {
         ClassLayout& layout = m_layouts.emplace_back(m_in.Text());
-        m_allowance.Spend(sizeof(ClassLayout) + layout.name.size());
-        for (size_t left = m_in.Count(); left > 0; --left) {
+        m_allowance.Spend(sizeof(ClassLayout));
+        m_allowance.SpendOnText(layout.name.size());
+        // Each name takes a byte at least, so no more room is made than the input can fill.
+        const size_t count = m_in.Count();
+        m_in.Expect(count);
+        m_allowance.SpendOn<std::string>(count);
+        m_allowance.SpendOn<EPrimitive>(count);
+        layout.members.reserve(count);
+        layout.primitives.reserve(count);
+        for (size_t left = count; left > 0; --left) {
             layout.members.push_back(m_in.Text());
-            // Its text, room for its name twice over in a growing list, and its type.
-            m_allowance.Spend(2 * sizeof(std::string) + layout.members.back().size() + 2);
+            m_allowance.SpendOnText(layout.members.back().size());
         }
         if (kind == ERecord::SystemClassWithMembersAndTypes || kind == ERecord::ClassWithMembersAndTypes) {
             for (const char type : m_in.Take(layout.members.size()))
@@ -316,7 +349,7 @@ private:
         if (cells.size() + more <= cells.capacity())
             return;
         const size_t capacity = std::min(count, std::max({cells.size() + more, 2 * cells.capacity(), size_t{8}}));
-        m_allowance.Spend(capacity * sizeof(Cell));
+        m_allowance.SpendOn<Cell>(capacity);
         cells.reserve(capacity);
     }
 
@@ -336,7 +369,7 @@ private:
         case Cell::EKind::Float: return cell.real;
         case Cell::EKind::Text: {
             const std::string& text = m_texts[static_cast<size_t>(cell.number)];
-            m_allowance.Spend(text.size());
+            m_allowance.SpendOnText(text.size());
             return text;
         }
         case Cell::EKind::Record: break;
@@ -355,7 +388,7 @@ private:
 
     Value UnfoldArray(const Record& record, int depth) {
         Value list = Value::List();
-        m_allowance.Spend(record.cells.size() * sizeof(Value));
+        m_allowance.SpendOn<Value>(record.cells.size());
         list.Items().reserve(record.cells.size());
         for (const Cell& cell : record.cells)
             list.Append(Unfold(cell, depth));
@@ -364,11 +397,12 @@ private:
 
     Value UnfoldObject(const Record& record, int depth) {
         const ClassLayout& layout = *record.layout;
-        m_allowance.Spend((record.cells.size() + 1) * sizeof(Value::Entry) + layout.name.size());
+        m_allowance.SpendOn<Value::Entry>(record.cells.size() + 1);
+        m_allowance.SpendOnText(layout.name.size());
         Value object = Value::Map({{"$type", layout.name}});
         object.Entries().reserve(record.cells.size() + 1);
         for (size_t i = 0; i < record.cells.size(); ++i) {
-            m_allowance.Spend(layout.members[i].size());
+            m_allowance.SpendOnText(layout.members[i].size());
             object.Entries().push_back({layout.members[i], Unfold(record.cells[i], depth)});
         }
         if (layout.members.size() == 1 && layout.members.front() == "value__")

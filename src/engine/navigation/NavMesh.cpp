@@ -124,6 +124,22 @@ void NavMesh::Read(const Value& data) {
         !AreNeighboursMutual(polygons) || !AddTile(*m_mesh, origin, corners, polygons) ||
         dtStatusFailed(m_query->init(m_mesh.get(), kSearchNodes)))
         data.Fail("the navigation mesh is damaged");
+    m_cover.clear();
+    for (const Value& layer : data["cover"].Items()) {
+        GroundCover cover{layer.At(0).AsBlobOf<Vec2>(), layer.At(1).AsBool()};
+        if (cover.outline.size() < 3 || !std::ranges::all_of(cover.outline, [](Vec2 point) {
+                return std::isfinite(point.x) && std::isfinite(point.y);
+            }))
+            data.Fail("the navigation mesh is damaged");
+        m_cover.push_back(std::move(cover));
+    }
+}
+
+bool NavMesh::IsClosedAt(Vec3 point) const {
+    const auto layer = std::ranges::find_if(m_cover | std::views::reverse, [&](const GroundCover& cover) {
+        return IsInside(cover.outline, {point.x, point.z});
+    });
+    return layer != (m_cover | std::views::reverse).end() && !layer->walkable;
 }
 
 std::optional<NavMesh::Spot> NavMesh::Nearest(Vec3 point, float maxDistance) const {

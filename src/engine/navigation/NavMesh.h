@@ -2,6 +2,7 @@
 
 #include "engine/assets/Asset.h"
 #include "engine/core/Math.h"
+#include "engine/navigation/NavMeshBuilder.h"
 
 class dtNavMesh;
 class dtNavMeshQuery;
@@ -27,6 +28,9 @@ public:
     void Read(const Value& data) override;
 
     std::optional<Spot> Nearest(Vec3 point, float maxDistance) const;
+    /// Whether the cover that the mesh was built with left the ground closed at `point`, as over water that nobody
+    /// stands in. Ground under an obstacle is not closed by it.
+    bool IsClosedAt(Vec3 point) const;
 
     /// For agents.
     dtNavMeshQuery& Query() const { return *m_query; }
@@ -35,6 +39,7 @@ public:
 private:
     std::unique_ptr<dtNavMesh> m_mesh;
     std::unique_ptr<dtNavMeshQuery> m_query;
+    std::vector<GroundCover> m_cover; ///< In the order laid.
 };
 
 } // namespace engine

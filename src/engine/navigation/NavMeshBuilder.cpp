@@ -58,17 +58,6 @@ Owned<rcHeightfield> Rasterise(rcContext& context, const std::vector<GroundOutli
     return field;
 }
 
-/// Whether `point` lies inside `outline`, by the number of its edges crossed on the way out towards +x.
-bool Inside(const GroundOutline& outline, Vec2 point) {
-    bool inside = false;
-    for (size_t i = 0, j = outline.size() - 1; i < outline.size(); j = i++) {
-        const Vec2 a = outline[i], b = outline[j];
-        if ((a.y > point.y) != (b.y > point.y) && point.x < a.x + (b.x - a.x) * (point.y - a.y) / (b.y - a.y))
-            inside = !inside;
-    }
-    return inside;
-}
-
 /// Gives every cell whose centre lies inside `outline` that area, whatever it had before. Recast's own marking leaves
 /// cells that are null already as they are, so it could not open again what an earlier cover closed.
 void Lay(const GroundOutline& outline, unsigned char area, rcCompactHeightfield& cells) {
@@ -85,7 +74,7 @@ void Lay(const GroundOutline& outline, unsigned char area, rcCompactHeightfield&
         glm::min(glm::ivec2(glm::floor((high - origin) / kCellSize)), glm::ivec2(cells.width - 1, cells.height - 1));
     for (int z = first.y; z <= last.y; ++z) {
         for (int x = first.x; x <= last.x; ++x) {
-            if (!Inside(outline, origin + (Vec2(x, z) + 0.5f) * kCellSize))
+            if (!IsInside(outline, origin + (Vec2(x, z) + 0.5f) * kCellSize))
                 continue;
             const rcCompactCell& cell = cells.cells[x + z * cells.width];
             std::fill_n(cells.areas + cell.index, cell.count, area);
@@ -151,11 +140,27 @@ Value Write(const rcPolyMesh& mesh) {
 
 } // namespace
 
+// By the number of its edges crossed on the way out towards +x.
+bool IsInside(const GroundOutline& outline, Vec2 point) {
+    bool inside = false;
+    for (size_t i = 0, j = outline.size() - 1; i < outline.size(); j = i++) {
+        const Vec2 a = outline[i], b = outline[j];
+        if ((a.y > point.y) != (b.y > point.y) && point.x < a.x + (b.x - a.x) * (point.y - a.y) / (b.y - a.y))
+            inside = !inside;
+    }
+    return inside;
+}
+
 Value BuildNavMesh(const NavMeshPlan& plan) {
     rcContext context(false);
     const auto cells = WalkableCells(context, plan);
     KeepConnectedTo(plan.home, *cells);
-    return Write(*Polygons(context, *cells));
+    Value data = Write(*Polygons(context, *cells));
+    Value cover = Value::List();
+    for (const auto& [outline, walkable] : plan.cover)
+        cover.Append(Value::List({Value::BlobOf(outline), walkable}));
+    data.Set("cover", std::move(cover));
+    return data;
 }
 
 } // namespace engine

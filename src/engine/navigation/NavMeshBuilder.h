@@ -25,7 +25,10 @@ struct NavMeshPlan {
 };
 
 /// Raise it when the builder changes, so that cached meshes are built again.
-inline constexpr int kNavMeshRecipe = 3;
+inline constexpr int kNavMeshRecipe = 4;
+
+/// Whether `point` lies inside `outline`.
+bool IsInside(const GroundOutline& outline, Vec2 point);
 
 /// Builds the data that `NavMesh` loads. Throws `std::runtime_error` when `home` is not on walkable ground.
 Value BuildNavMesh(const NavMeshPlan& plan);

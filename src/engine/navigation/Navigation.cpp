@@ -35,6 +35,11 @@ std::optional<Vec3> Navigation::SamplePosition(Vec3 point, float maxDistance) {
     return spot ? std::optional(spot->position) : std::nullopt;
 }
 
+bool Navigation::IsClosedAt(Vec3 point) {
+    const Ref<NavMesh> mesh = CurrentMesh();
+    return mesh && mesh->IsClosedAt(point);
+}
+
 void Navigation::RegisterTypes() {
     RegisterAssets<NavMesh>();
     RegisterComponents<NavMeshAgent, NavMeshSurface>();

@@ -28,6 +28,9 @@ Ref<NavMesh> CurrentMesh();
 /// The point of the mesh that is nearest to `point`, if there is one within `maxDistance`.
 std::optional<Vec3> SamplePosition(Vec3 point, float maxDistance);
 
+/// Whether the current mesh was built with the ground at `point` closed by its cover; false without a mesh.
+bool IsClosedAt(Vec3 point);
+
 /// For the engine.
 void RegisterTypes();
 void Step(float seconds);

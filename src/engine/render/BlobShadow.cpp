@@ -9,6 +9,8 @@ constexpr int kSides = 12;
 /// Clear of kerbs and road markings.
 constexpr float kLift = .09f;
 constexpr float kFadeHeight = 14;
+/// Further below the ground than this, the object has gone under water, and nothing is in the light above it.
+constexpr float kUnderground = -.5f;
 constexpr Color kShade = Color::Rgb(0x1C3050, .34f);
 
 struct Disc {
@@ -32,6 +34,8 @@ Bounds BlobShadow::WorldBounds() const {
 
 void BlobShadow::Draw(DrawList& list) {
     if (!list.GetView().outdoors)
+        return;
+    if (GetTransform().Position().y < kUnderground)
         return;
     static Disc disc;
     const float nearness = 1 - Clamp01(GetTransform().Position().y / kFadeHeight);

@@ -4,7 +4,8 @@
 
 namespace engine {
 
-/// A soft dark patch on the ground straight below its object. It fades as the object rises.
+/// A soft dark patch on the ground straight below its object. It fades as the object rises, and an object that has
+/// sunk into the ground has none.
 class BlobShadow final : public Renderer {
 public:
     Bounds WorldBounds() const override;

@@ -7,6 +7,7 @@
 #include <bit>
 #include <cctype>
 #include <deque>
+#include <list>
 #include <mutex>
 #include <unordered_map>
 
@@ -14,8 +15,32 @@ namespace game {
 namespace {
 
 constexpr size_t kHistoryLength = 16;
-/// The messages with a stack that the file tells apart, to count their repeats. Later ones are written in full.
+/// The kinds of message with a stack that the file tells apart at once, to count their repeats.
 constexpr size_t kCountedMessages = 4096;
+
+/// How often each kind of message has come, by a digest of its kind. When the table is full, the kind that has gone
+/// longest without coming is forgotten, and counts from the start if it comes again.
+class RepeatCounts {
+public:
+    /// How often the kind has come, this time included.
+    uint64_t Count(size_t digest) {
+        if (const auto found = m_byDigest.find(digest); found != m_byDigest.end()) {
+            m_order.splice(m_order.end(), m_order, found->second);
+            return ++found->second->second;
+        }
+        if (m_order.size() == kCountedMessages) {
+            m_byDigest.erase(m_order.front().first);
+            m_order.pop_front();
+        }
+        m_byDigest.emplace(digest, m_order.emplace(m_order.end(), digest, 1));
+        return 1;
+    }
+
+private:
+    /// Digests and counts, the kind that came last at the end.
+    std::list<std::pair<size_t, uint64_t>> m_order;
+    std::unordered_map<size_t, std::list<std::pair<size_t, uint64_t>>::iterator> m_byDigest;
+};
 
 struct Journal {
     /// Taken inside the engine's log lock, so never log through the engine while holding it.
@@ -24,9 +49,11 @@ struct Journal {
     std::string threadStack;
     std::deque<std::string> history;
     Debugger::Callback onLogCallBack;
-    /// How often each message with a stack has come, by a digest of its text without the time and of its stack.
-    std::unordered_map<size_t, uint64_t> timesOfMessage;
+    RepeatCounts repeats;
 };
+
+/// The format of the message that this thread prints, while the engine hands it to the hook.
+thread_local std::optional<std::string_view> printedFormat;
 
 /// Never destroyed: destructors of other statics still log.
 Journal& TheJournal() {
@@ -54,19 +81,21 @@ std::string_view WithoutStamp(std::string_view text) {
     return text.substr(kStamp.size());
 }
 
-/// A message and its stack the first time they come. A repeat is written only when it has come a power of two times,
-/// as one line that counts them, so that an error that recurs without end takes a few lines in all.
-void WriteToFile(Journal& journal, const std::string& text, const std::string& stack) {
-    const std::string key = std::string(WithoutStamp(text)).append(1, '\0').append(stack);
-    const size_t digest = std::hash<std::string>()(key);
-    const auto counted = journal.timesOfMessage.find(digest);
-    if (counted == journal.timesOfMessage.end()) {
-        if (journal.timesOfMessage.size() < kCountedMessages)
-            journal.timesOfMessage.emplace(digest, 1);
+/// A message and its stack the first time that its kind comes. A repeat is written only when its kind has come a power
+/// of two times, as one line that counts them, so that an error that recurs without end takes a few lines in all.
+///
+/// A message printed here is of the kind of its format and its stack, so that the numbers filled in make no new kind;
+/// any other, of the kind of its text without the time and of its stack.
+void WriteToFile(Journal& journal, const std::string& text, const std::string& stack,
+                 std::optional<std::string_view> format) {
+    const std::string key =
+        (format ? std::string(1, '\1').append(*format) : std::string(WithoutStamp(text))).append(1, '\0').append(stack);
+    const uint64_t times = journal.repeats.Count(std::hash<std::string>()(key));
+    if (times == 1) {
         journal.fileLogger.Write(text);
         journal.fileLogger.Write(stack);
-    } else if (std::has_single_bit(++counted->second)) {
-        journal.fileLogger.Write(Format("{0} (the same, {1} times so far)", text, counted->second));
+    } else if (std::has_single_bit(times)) {
+        journal.fileLogger.Write(Format("{0} ({1} lines of this kind so far)", text, times));
     }
 }
 
@@ -82,12 +111,18 @@ bool IsFailure(ELogType type) {
 
 } // namespace
 
-void Debugger::PrintStamped(ELogType type, std::string_view text) {
+void Debugger::PrintStamped(ELogType type, std::string_view format, std::string_view text) {
     StartOnFirstUse();
     const std::chrono::hh_mm_ss now(TimeOfDay(LocalNow()));
     const std::string time = Format("{0:d2}:{1:d2}:{2:d2}.{3:d3}", now.hours().count(), now.minutes().count(),
                                     now.seconds().count(), now.subseconds().count());
-    engine::Log::Write(type, Format("[{0}]: {1}", time, text));
+    const std::string line = Format("[{0}]: {1}", time, text);
+    // The hook takes the format, unless the engine hands the message to nobody.
+    struct Printing {
+        ~Printing() { printedFormat.reset(); }
+    } const printing;
+    printedFormat = format;
+    engine::Log::Write(type, line);
 }
 
 void Debugger::LogException(const std::exception& error) {
@@ -123,6 +158,8 @@ void Debugger::ShutDown() {
 }
 
 void Debugger::LogCallBack(const std::string& text, const std::string& stack, ELogType type) {
+    // Taken at once, so that what the callback below hands back here is not taken for the same message.
+    const std::optional<std::string_view> format = std::exchange(printedFormat, std::nullopt);
     Journal& journal = TheJournal();
     std::unique_lock lock(journal.mutex);
     const std::string threadStack = std::exchange(journal.threadStack, {});
@@ -134,7 +171,7 @@ void Debugger::LogCallBack(const std::string& text, const std::string& stack, EL
         ConsoleMgr::SetIsOpen(true);
     if (withStack) {
         CmdLogger::Log(shownStack, type);
-        WriteToFile(journal, text, shownStack);
+        WriteToFile(journal, text, shownStack, format);
     } else {
         journal.fileLogger.Write(text);
     }

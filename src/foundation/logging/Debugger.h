@@ -60,11 +60,12 @@ private:
     template <class... Args>
     static void Print(ELogType type, std::string_view text, const Args&... args) {
         if constexpr (sizeof...(Args) == 0)
-            PrintStamped(type, text);
+            PrintStamped(type, text, text);
         else
-            PrintStamped(type, Format(text, args...));
+            PrintStamped(type, text, Format(text, args...));
     }
-    static void PrintStamped(ELogType type, std::string_view text);
+    /// The file counts the repeats of a message by its format, whatever is filled in.
+    static void PrintStamped(ELogType type, std::string_view format, std::string_view text);
 };
 
 } // namespace game

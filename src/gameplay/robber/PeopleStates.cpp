@@ -110,15 +110,29 @@ struct PeopleState_Fly final : PeopleStateBase {
     }
 };
 
+/// Water is no floor: a robber who lands in it sinks out of sight, and climbs out where the mesh is nearest.
 struct PeopleState_Lie final : PeopleStateBase {
     using PeopleStateBase::PeopleStateBase;
 
     void EnterStateInherit() override {
         PeopleStateBase::EnterStateInherit();
+        m_isSinking = Navigation::IsClosedAt(Body().Position());
+        if (m_isSinking) {
+            Robber().m_rigidbody->SetIsKinematic(true);
+            Robber().m_ragdoll.Hold();
+        }
         m_stateData.LieStartFindBooty();
     }
 
-    void UpdateInherit() override { m_stateData.m_lieFinish = RunsOut(Robber().m_lieTime); }
+    void UpdateInherit() override {
+        constexpr float kSinkingSpeed = 8;
+        constexpr float kDepth = 2.5f;
+        if (m_isSinking) {
+            const Vec3 at = Body().Position();
+            Body().SetPosition({at.x, std::max(at.y - kSinkingSpeed * Time::Delta(), -kDepth), at.z});
+        }
+        m_stateData.m_lieFinish = RunsOut(Robber().m_lieTime);
+    }
 
     void ExitStateInherit() override {
         constexpr float kMeshSearchDistance = 10000;
@@ -131,6 +145,8 @@ struct PeopleState_Lie final : PeopleStateBase {
         Agent().SetEnabled(true);
         m_stateData.m_lieFinish = true;
     }
+
+    bool m_isSinking = false;
 };
 
 struct PeopleState_GetUp final : PeopleStateBase {

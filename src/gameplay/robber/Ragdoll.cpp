@@ -50,6 +50,15 @@ void Ragdoll::NotePose(Vec3 standingPlace) {
     m_fallenRotation = root.Rotation();
 }
 
+void Ragdoll::Hold() {
+    if (m_isClosed)
+        return;
+    for (const Bone& bone : m_bones) {
+        if (const Ref<Rigidbody> body = bone.transform->GetComponent<Rigidbody>())
+            body->SetIsKinematic(true);
+    }
+}
+
 void Ragdoll::Close() {
     if (std::exchange(m_isClosed, true))
         return;

@@ -14,6 +14,8 @@ public:
 
     /// Notes how the figure lies, before the robber is set upright at `standingPlace`.
     void NoteFall(Vec3 standingPlace);
+    /// Keeps the limbs as they lie, out of the physics' reach, so that the figure can be moved as a whole.
+    void Hold();
     /// Takes the limbs out of the physics for good, and restores the pose they had at the start.
     void Close();
 

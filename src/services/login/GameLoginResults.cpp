@@ -21,6 +21,9 @@ void GameLogin::PasswordAccepted(const std::string& name, const std::string& pwd
 void GameLogin::LoginSucceeded(LoginParams result) {
     if (!AreAccountsRead())
         return;
+    // The account is remembered under this name, and XML has no way to write a NUL: the name would be cut there.
+    if (result.SDKUserName.find('\0') != std::string::npos)
+        return LoginFailed(LoginConsts::kNameNotKept);
     const SharedLogin param = std::make_shared<LoginParams>(std::move(result));
     m_bSaveUserInfoFlag = true;
     param->LoginPlatform = EnumName(m_loginPlatform);

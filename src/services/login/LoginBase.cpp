@@ -3,6 +3,7 @@
 #include "foundation/logging/Debugger.h"
 #include "foundation/timers/TimersManager.h"
 #include "framework/events/EventManager.h"
+#include "framework/helpers/VE3Zuduze.h"
 #include "framework/root/GameRoot.h"
 #include "framework/systems/InitialGameSys.h"
 #include "net/NetEvent.h"
@@ -83,6 +84,9 @@ void LoginBase::LoginSuccess(const SharedLogin& param) {
 
 void LoginBase::LoginFailed(const std::string& msg) {
     Debugger::Log(JsonSerialize::WithoutSecrets(msg));
+    // Trying again cannot help here, so the player is told to take another account.
+    if (msg == LoginConsts::kNameNotKept)
+        VE3Zuduze::ShowTips(msg);
     if (GameLogin::Instance().ChannelUI() == CHANNEL_UI::VormiUI)
         Raise(E::LoginVormi_Show);
 }

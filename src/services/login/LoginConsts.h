@@ -42,6 +42,8 @@ namespace LoginConsts {
 
 /// What the name of every guest account starts with.
 inline constexpr const char* kGuestPrefix = "GUEST_";
+/// Why a login is refused whose account name holds a NUL, which config.xml cannot keep. It is shown to the player.
+inline constexpr const char* kNameNotKept = "帐号名无法保存，请换一个帐号登录";
 
 /// The status text of a state.
 std::string ProcessMsg(ELoginState state);

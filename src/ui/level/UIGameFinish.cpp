@@ -1,6 +1,8 @@
 #include "ui/level/UIGameFinish.h"
 
 #include "foundation/logging/Debugger.h"
+#include "framework/scenes/LoadingCurtain.h"
+#include "framework/scenes/SceneChangeController.h"
 #include "gameplay/camera/CameraRoot.h"
 #include "gameplay/level/GameController.h"
 #include "player/GameSaver.h"
@@ -17,6 +19,9 @@ void UIGameFinish::OnCreated() {
     });
     WhenClicked(m_closeBtn, this, &UIGameFinish::Hide);
     WhenClicked(m_startGameMask, this, &UIGameFinish::Hide);
+    // The start area covers the screen, so a quick tap meant for the tally or the loading screen would land on it.
+    if (m_startGameMask)
+        m_startGameMask->m_takesPress = Handler<bool()>{this, &UIGameFinish::IsFullyShown};
 }
 
 void UIGameFinish::InitSelf() {
@@ -43,6 +48,16 @@ void UIGameFinish::Show(ObjLevel& levelData) {
     m_upgardeGoldMutil->SetData(levelData, EUpgradeLevelType::GoldMutil);
     m_unlockBoss->Show(player.m_playerUseBoss.m_unlockBossItemId);
     ShowChapterIcon(*Hub().m_levelData->m_DATA);
+    if (SceneChangeController::Instance().IsChanging())
+        StartRoutine(SpringInOnceUncovered());
+}
+
+// Behind the loading screen it would spring in unseen, and be there at once as that lifts.
+Routine UIGameFinish::SpringInOnceUncovered() {
+    co_await Until{[] { return !SceneChangeController::Instance().IsChanging(); }};
+    const Ref<Animator> opening = m_startAnim->m_animator;
+    if (!m_hide)
+        opening->SetController(opening->Controller());
 }
 
 void UIGameFinish::Hide() {
@@ -50,6 +65,12 @@ void UIGameFinish::Hide() {
         return;
     m_startAnim->PlayAnim1();
     Hub().m_cameraRoot->m_stateData.ChangeState(ECameraStateType::StartAnim);
+}
+
+bool UIGameFinish::IsFullyShown() const {
+    const Ref<Animator> opening = m_startAnim->m_animator;
+    return m_go->ActiveInHierarchy() && !m_hide && !opening->CurrentState().empty() && opening->IsAtRest() &&
+           !FindObjectOfType<LoadingCurtain>();
 }
 
 void UIGameFinish::RefreshGoldBtn() {

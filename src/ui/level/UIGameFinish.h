@@ -31,6 +31,9 @@ private:
     void OnCreated() override;
     bool UpdateItemCount(const IEvent& evt);
     void ShowChapterIcon(const LEVEL_DATA& level);
+    Routine SpringInOnceUncovered();
+    /// Sprung in, and with no loading screen over it.
+    bool IsFullyShown() const;
 
     Ref<Slider> m_collectionGoldSlider;
     Ref<Label> m_collectionGoldTx;

@@ -121,10 +121,12 @@ TEST(NavMeshData, WaterIsLeftOutAndWhatIsLaidOverItIsWalkable) {
     for (Vec2 point : {Vec2(15, 10), Vec2(25, 10), Vec2(11, 14), Vec2(20, 13.5f)}) {
         SCOPED_TRACE(testing::PrintToString(point));
         EXPECT_FALSE(mesh.Nearest({point.x, 0, point.y}, 0.5f));
+        EXPECT_TRUE(mesh.IsClosedAt({point.x, -1, point.y}));
     }
     for (Vec2 point : {Vec2(20, 6), Vec2(20, 12), Vec2(20, 15.5f), Vec2(5, 10), Vec2(35, 10)}) {
         SCOPED_TRACE(testing::PrintToString(point));
         EXPECT_TRUE(mesh.Nearest({point.x, 0, point.y}, 0.1f));
+        EXPECT_FALSE(mesh.IsClosedAt({point.x, 0, point.y}));
     }
 }
 

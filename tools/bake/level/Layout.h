@@ -72,6 +72,7 @@ struct Level {
     const Value& theme;
     Route route;
     std::optional<float> shore; ///< How far to the left of the road the sea begins.
+    float wade = 0;             ///< How far out from the shore people walk into the sea.
     Layout layout;
     std::vector<Spot> roadBlocks;
     std::vector<Spot> escapes;

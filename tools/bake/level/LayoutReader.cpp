@@ -196,7 +196,7 @@ void LayoutReader::AddGround(const Copy& copy) {
     const Vec2 half = round ? Read<Vec2>(copy.entry["radius"]) : Read<Vec2>(copy.entry.Require("size")) / 2.f;
     if (!(half.x > 0 && half.y > 0 && glm::length(half) < kFarthest))
         copy.entry.Fail("ground needs a size or a radius above 0");
-    m_layout.patches.push_back({&m_kit.SurfaceNamed(copy.Own("ground")), copy.frame, half, round});
+    m_layout.patches.push_back({&m_kit.SurfaceNamed(copy.Own("ground")), copy.frame, half, round, m_place});
 }
 
 void LayoutReader::AddGroup(const Copy& copy) {
@@ -217,7 +217,7 @@ void LayoutReader::AddPedestrian(const Value& entry, const Locator& locate) {
 }
 
 Level ReadLevel(Bakery& bakery, const std::string& name, const Value& file) {
-    file.AllowKeys({"theme", "route", "shore", "roadBlocks", "escapes", "groups", "things"});
+    file.AllowKeys({"theme", "route", "shore", "wade", "roadBlocks", "escapes", "groups", "things"});
     const LevelKit& kit = bakery.Shared<LevelKit>();
     Level level{.name = name,
                 .themeName = file.Require("theme").AsText(),
@@ -225,6 +225,7 @@ Level ReadLevel(Bakery& bakery, const std::string& name, const Value& file) {
                 .route = Route(file.Require("route")),
                 .place = file.Place()};
     level.shore = Read(file["shore"], Read<std::optional<float>>(level.theme["shore"]));
+    level.wade = Read(file["wade"], Read(level.theme["wade"], 0.f));
     for (const Value& distance : file["roadBlocks"].Items())
         bakery.Attempt([&] { level.roadBlocks.push_back(ReadRoadBlock(level.route, distance)); });
     for (const Value& place : file["escapes"].Items())

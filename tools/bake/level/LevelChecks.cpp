@@ -56,6 +56,7 @@ public:
             CheckLane(piece);
             CheckInView(piece);
         }
+        CheckShallows();
         CheckOtherPlaces();
         CheckRoad();
         return m_isSound;
@@ -157,6 +158,19 @@ private:
                                "the HUD: move it further from the edges",
                                piece.Name(), *screen),
                    piece.place);
+    }
+
+    /// Shallow water looks like water, so people stand only on what is laid over it; without that it is a slip.
+    void CheckShallows() {
+        const std::vector<Patch>& patches = m_layout.patches;
+        for (auto patch = patches.begin(); patch != patches.end(); ++patch) {
+            const Outline edge = patch->Edge();
+            if (patch->surface->shallow && std::none_of(patch + 1, patches.end(), [&](const Patch& over) {
+                    return !over.surface->IsWater() && Overlap(over.Edge(), edge);
+                }))
+                Report("nobody stands in shallow water: lay sand, a pier or a deck over it where people walk",
+                       patch->place);
+        }
     }
 
     void CheckOtherPlaces() {

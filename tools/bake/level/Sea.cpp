@@ -70,7 +70,7 @@ void DrawSea(MeshBuilder& mesh, const Level& level, const Palette& palette, floa
 
 DeepWater::DeepWater(const Level& level) {
     if (level.shore) {
-        const std::vector<Vec2> near = Waterline(level.route, *level.shore + Read(level.theme["wade"], 0.f));
+        const std::vector<Vec2> near = Waterline(level.route, *level.shore + level.wade);
         const std::vector<Vec2> far = Waterline(level.route, kOpenWater);
         for (size_t i = 1; i < near.size(); ++i) {
             m_seaParts.push_back({near[i - 1], near[i], far[i]});
@@ -83,7 +83,7 @@ DeepWater::DeepWater(const Level& level) {
         float rims = 0;
         for (const Surface::Rim& rim : patch.surface->rims)
             rims += rim.width;
-        m_patches.push_back({patch.Edge(), patch.surface->deep ? std::optional(patch.Edge(rims)) : std::nullopt});
+        m_patches.push_back({patch.Edge(), patch.surface->IsWater() ? std::optional(patch.Edge(rims)) : std::nullopt});
     }
 }
 

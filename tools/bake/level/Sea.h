@@ -10,8 +10,8 @@ Region BeyondTheRoad(const Route& route, float distance);
 /// Draws the bands of the theme's `sea` from the level's shore outward, with a wavy edge.
 void DrawSea(MeshBuilder& mesh, const Level& level, const Palette& palette, float height);
 
-/// Where nobody can stand: the sea beyond the theme's `wade` from the shore, and the fill of each `deep` patch, unless
-/// a later patch lies over it.
+/// Where nobody can stand: the sea beyond the level's `wade` from the shore, and the fill of each `deep` or `shallow`
+/// patch, unless a later patch lies over it.
 class DeepWater {
 public:
     explicit DeepWater(const Level& level);

@@ -53,8 +53,8 @@ void DrawRings(MeshBuilder& mesh, const Patch& patch, Vec2 half, float height) {
 
 Surface::Surface(const Value& data, const Palette& palette)
     : mixed(Read(data["mixed"], false)), cell(Read<Vec2>(data["cell"])), gap(Read<Vec2>(data["gap"])),
-      deep(Read(data["deep"], false)) {
-    data.AllowKeys({"fill", "colours", "mixed", "cell", "gap", "rims", "deep"});
+      deep(Read(data["deep"], false)), shallow(Read(data["shallow"], false)) {
+    data.AllowKeys({"fill", "colours", "mixed", "cell", "gap", "rims", "deep", "shallow"});
     if (data.Has("fill"))
         fill = ReadColour(data["fill"], palette);
     for (const Value& colour : data["colours"].Items())

@@ -19,6 +19,11 @@ struct Surface {
     Vec2 gap;
     std::vector<Rim> rims; ///< From the outside in.
     bool deep = false;     ///< Nobody stands inside its rims.
+    /// Water drawn lighter, over the sea or ashore: nobody stands inside its rims either, and something to stand on is
+    /// laid over it wherever people should walk.
+    bool shallow = false;
+
+    bool IsWater() const { return deep || shallow; }
 
     Surface(const Value& data, const Palette& palette);
 };
@@ -29,6 +34,7 @@ struct Patch {
     Frame frame;
     Vec2 half; ///< Along and out.
     bool round = false;
+    SourcePlace place;
 
     /// Its edge, `inset` further in.
     Outline Edge(float inset = 0) const;
