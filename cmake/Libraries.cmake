@@ -3,7 +3,7 @@ find_package(Threads REQUIRED)
 
 # Debian keeps the headers of most libraries on the default path. The others are named here once for all targets,
 # because targets that share a precompiled header must share their flags.
-pkg_check_modules(PLATFORM REQUIRED sdl2 SDL2_mixer egl glesv2 bullet freetype2 harfbuzz fontconfig stb libcurl)
+pkg_check_modules(PLATFORM REQUIRED sdl2 SDL2_mixer x11 egl glesv2 bullet freetype2 harfbuzz fontconfig stb libcurl)
 pkg_check_modules(COMMON REQUIRED fmt pugixml openssl zlib)
 pkg_check_modules(BAKER REQUIRED yaml-cpp librsvg-2.0)
 pkg_check_modules(TESTING REQUIRED gmock gtest)

@@ -3,7 +3,7 @@
 /// What these libraries keep until the process ends is not ours to free.
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libfontconfig\nleak:libdbus\nleak:_dri.so\nleak:libgallium\nleak:libLLVM\nleak:libEGL_mesa\n"
-           "leak:libGLX_mesa\n";
+           "leak:libGLX_mesa\nleak:libxcb\n";
 }
 
 extern "C" const char* __lsan_default_options() {

@@ -1,6 +1,9 @@
 #include "HeapPeak.h"
 
+#include "data/wire/Reader.h"
+#include "data/wire/Writer.h"
 #include "engine/formats/Nrbf.h"
+#include "net/Packet.h"
 #include "support/NrbfBytes.h"
 
 #include <gtest/gtest.h>
@@ -78,6 +81,52 @@ TEST(HeapBounds, AnObjectStreamMakesNoMoreThanAFewTimesItsSize) {
         }
         EXPECT_EQ(read, size) << stream.size();
         EXPECT_LE(peak.Bytes(), (8 << 20) + 64 * stream.size()) << stream.size();
+    }
+}
+
+/// The answer to a login, as long as a packet may be, of characters that are all empty: two bytes each, each of which
+/// unfolds to a whole record.
+std::string EmptyCharacters() {
+    constexpr size_t kEnvelopes = 10;
+    game::wire::Writer player;
+    for (size_t count = 0; count < (game::MaxPacketSize - game::CSMsgHead::kSize - kEnvelopes) / 2; ++count)
+        player.WriteBytes(3, "");
+    game::wire::Writer login;
+    login.WriteBytes(2, player.Bytes());
+    game::wire::Writer body;
+    body.WriteBytes(10004, login.Bytes());
+    return body.Bytes();
+}
+
+/// The answer to a login of a player with many characters, each with things, pets and records of what was bought.
+std::string ManyCharacters() {
+    csproto::CSGamePlayer player{.ID = "player-1", .Name = "Ann"};
+    for (uint32_t id = 1; id <= 200; ++id) {
+        player.Chars.push_back({.ID = id,
+                                .Name = "Character",
+                                .Level = id,
+                                .Items = std::vector(20, csproto::CSGameItem{.ID = id, .Count = 3}),
+                                .Pets = std::vector(3, csproto::CSGamePet{.ID = id, .Decorations = {1, 2, 3}}),
+                                .BuyRecords = {{.ID = id, .Count = 1, .Rmb = 6, .Time = 1'700'000'000}}});
+    }
+    return csproto::Encode(csproto::CSMsgResBody{.AccLogin = csproto::CSResAccountLogin{.Player = std::move(player)}});
+}
+
+/// A message from the game server takes at most its allowance, and twice that while its lists grow.
+TEST(HeapBounds, AServersMessageTakesNoMoreThanItsAllowance) {
+    const std::pair<std::string, bool> cases[] = {{EmptyCharacters(), false}, {ManyCharacters(), true}};
+    for (const auto& [body, decodes] : cases) {
+        ASSERT_LE(body.size() + game::CSMsgHead::kSize, game::MaxPacketSize);
+        const HeapPeak peak;
+        std::optional<size_t> characters;
+        try {
+            characters = csproto::DecodeResBody(body).AccLogin->Player->Chars.size();
+        } catch (const game::wire::Error& error) {
+            EXPECT_STREQ(error.what(), "it holds far more than its size can account for");
+        }
+        EXPECT_EQ(characters.has_value(), decodes) << body.size();
+        const size_t allowance = csproto::kDecodingAllowance + csproto::kDecodingAllowancePerByte * body.size();
+        EXPECT_LE(peak.Bytes(), 2 * allowance) << body.size();
     }
 }
 

@@ -7,8 +7,8 @@ namespace game {
 namespace {
 
 TEST(DoubleHelper, ShortensAndParses) {
-    const std::pair<double, const char*> cases[] = {
-        {0, "0"}, {0.5, "0.5"}, {999, "999"}, {999'600, "1M"}, {-2500, "-2.5K"}, {1.5e15, "1.5aa"}, {2e249, "2000cz"}};
+    const std::pair<double, const char*> cases[] = {{0, "0"},         {0.5, "0.5"},      {999, "999"},  {999'600, "1M"},
+                                                    {-2500, "-2.5K"}, {1.5e15, "1.5aa"}, {2e249, "2da"}};
     for (const auto& [number, text] : cases)
         EXPECT_EQ(DoubleHelper::ToString(number), text);
     EXPECT_EQ(DoubleHelper::ToDouble("1,250.5"), 1250.5);

@@ -6,6 +6,7 @@
 #include "foundation/helpers/VibrateHelper.h"
 #include "support/EngineTest.h"
 
+#include <cfloat>
 #include <fstream>
 
 namespace game {
@@ -89,31 +90,19 @@ TEST_F(UtilityTest, PutsTheHeadOfABodyWithoutRenderersAtItsFeet) {
 }
 
 TEST(ShortNumber, KeepsThreeDigitsAndAUnit) {
-    const std::pair<double, std::string> cases[]{{0, "0"},
-                                                 {42, "42"},
-                                                 {999, "999"},
-                                                 {999.6, "1K"},
-                                                 {1234, "1.23K"},
-                                                 {23456, "23.5K"},
-                                                 {456789, "457K"},
-                                                 {1e5, "100K"},
-                                                 {1e12, "1T"},
-                                                 {1.5e15, "1.5aa"},
-                                                 {1e93, "1ba"},
-                                                 {1e246, "1cz"},
-                                                 {2.5e250, "25000cz"},
-                                                 {-1500, "-1.5K"},
-                                                 {0.12345, "0.123"},
-                                                 {NAN, "0"},
-                                                 {-INFINITY, "0"},
-                                                 {1e260, "100000000000000cz"},
-                                                 {4.56e300, "456" + std::string(52, '0') + "cz"}};
+    const std::pair<double, std::string> cases[]{
+        {0, "0"},           {42, "42"},        {999, "999"},      {999.6, "1K"},        {1234, "1.23K"},
+        {23456, "23.5K"},   {456789, "457K"},  {1e5, "100K"},     {1e12, "1T"},         {1.5e15, "1.5aa"},
+        {1e93, "1ba"},      {1e246, "1cz"},    {2.5e250, "25da"}, {-1500, "-1.5K"},     {0.12345, "0.123"},
+        {NAN, "0"},         {-INFINITY, "0"},  {1e260, "100dd"},  {4.56e300, "4.56dr"}, {1e308, "100dt"},
+        {-1e308, "-100dt"}, {DBL_MAX, "179dt"}};
     for (const auto& [number, text] : cases)
         EXPECT_EQ(ToShortNumber(number), text) << number;
-    for (int power = 3; power <= 246; power += 3)
+    for (int power = 3; power <= 306; power += 3)
         EXPECT_THAT(ToShortNumber(std::pow(10.0, power)), testing::MatchesRegex("1[a-zKMBT]+")) << power;
-    for (int power = 247; power <= 308; ++power)
-        EXPECT_EQ(ToShortNumber(std::pow(10.0, power)), "1" + std::string(power - 246, '0') + "cz") << power;
+    // However large, the text stays short enough for a counter.
+    for (double number = 1e3; std::isfinite(number); number *= 7.3)
+        EXPECT_LE(ToShortNumber(number).size(), 6) << number;
 }
 
 TEST(ShortNumber, ParsesOnlyTextsThatAreAllNumber) {

@@ -76,7 +76,26 @@ TEST_F(Web, ContentsComeOnlyFromAWebServerThatSucceeds) {
                                    impostor.Url(), std::string("http://127.0.0.1:1/")})
         EXPECT_EQ(Contents(url), "failed") << url;
     EXPECT_THAT(SendHttp(HttpRequest::Get(impostor.Url())).Error(), HasSubstr("certificate"));
-    EXPECT_TRUE(SendHttp({.url = server.Url("/eleven-long"), .maxResponseBytes = 10}).Failed());
+}
+
+TEST_F(Web, AnAnswerIsReadOnlyUpToItsLimit) {
+    const WebServer unsaid(
+        [](const WebServer::Request& request) { return WebServer::Reply{.body = request.path, .saysLength = false}; });
+    for (const WebServer* web : std::initializer_list<const WebServer*>{&server, &unsaid}) {
+        for (const auto& [path, limit, tooLong] : {std::tuple{"/ten-bytes", 10, false}, {"/eleven-long", 10, true}}) {
+            const HttpResponse response = SendHttp({.url = web->Url(path), .maxResponseBytes = size_t(limit)});
+            EXPECT_EQ(response.tooLong, tooLong) << path;
+            EXPECT_EQ(response.Failed() ? response.Error() : response.body,
+                      tooLong ? "The answer is longer than 10 bytes" : path);
+        }
+    }
+    std::optional<std::string> body;
+    VessaWebHandler::Instance().GetContents(
+        server.Url("/eleven-long"), [&](bool, const std::optional<std::string>& got) { body = got.value_or("none"); },
+        10);
+    ASSERT_TRUE(AwaitPeers([&] { return body.has_value(); }));
+    EXPECT_EQ(body, "none");
+    EXPECT_THAT(Logged(), HasSubstr("Get Contents HTTP Errors: The answer is longer than 10 bytes\n"));
 }
 
 TEST_F(Web, ABundleMustBeOne) {

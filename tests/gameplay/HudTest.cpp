@@ -11,15 +11,21 @@
 #include "engine/ui/controls/Button.h"
 
 #include "engine/physics/Physics.h"
+#include "gameplay/camera/CameraRoot.h"
+#include "gameplay/car/CarObj.h"
 #include "gameplay/guide/GuideController.h"
+#include "gameplay/robber/CarryPrefectController.h"
 #include "playtest/VisibleUi.h"
 #include "ui/ScreenConstants.h"
+#include "ui/hud/HudCover.h"
 #include "ui/hud/UIBootyBubble.h"
 #include "ui/hud/UIBootyCollection.h"
 #include "ui/hud/UIBubbleController.h"
 #include "ui/hud/UIFeverController.h"
 #include "ui/hud/UIFinishAddMoney.h"
+#include "ui/hud/UIFollow3DBase.h"
 #include "ui/hud/UIGameRunning.h"
+#include "ui/hud/UIGuide_Finger.h"
 #include "ui/level/UIGameFinish_.h"
 
 #include <fmt/core.h>
@@ -87,8 +93,9 @@ protected:
     float Scale() const { return std::min(GetParam().size.x / 1080, GetParam().size.y / 1920); }
 
     /// Has the guide point at the ground under `across` of the middle of the screen, and returns its finger, if any.
-    const GameObject* PointAt(float across) {
-        const Ray ray = Camera::Main()->ScreenPointToRay({across, GetParam().size.y / 2});
+    const GameObject* PointAt(float across) { return PointAt({across, GetParam().size.y / 2}); }
+    const GameObject* PointAt(Vec2 at) {
+        const Ray ray = Camera::Main()->ScreenPointToRay(at);
         m_mark = LoadObjects("- {name: Mark}");
         m_mark->GetTransform().SetPosition(ray.At(-ray.origin.y / ray.direction.y));
         Guide().SetBooty(Ref<Transform>(m_mark->GetTransform()));
@@ -108,6 +115,24 @@ protected:
         if ((cut <= 0.5f || alpha < 1) && (cut <= drawn.Width() / 10 || alpha == 0))
             return testing::AssertionSuccess();
         return testing::AssertionFailure() << "cut by " << cut << " at opacity " << alpha;
+    }
+
+    /// Whether what is drawn there, at that opacity, is not seen under the HUD: it fades as the HUD covers it and is
+    /// gone before a tenth of it is covered.
+    testing::AssertionResult NotSeenUnderTheHud(const Rect& drawn, float alpha) const {
+        float covered = 0;
+        for (const Rect& cover : HudCover(GetParam().size)) {
+            const Rect under = drawn.Intersection(cover);
+            covered += under.IsEmpty() ? 0 : under.Width() * under.Height();
+        }
+        const float share = covered / (drawn.Width() * drawn.Height());
+        if ((share < 1e-3f || alpha < 1) && (share <= 0.1f || alpha == 0))
+            return testing::AssertionSuccess();
+        return testing::AssertionFailure() << share << " under the HUD at opacity " << alpha;
+    }
+    Rect OnScreen(const UIFollow3DBase& follower, const Rect& onCanvas) const {
+        return LocalToScreen(follower.GetComponentInParent<Canvas>()->GetTransform(), onCanvas,
+                             Canvas::CameraOf(follower.Owner()));
     }
 
 private:
@@ -209,6 +234,124 @@ TEST_P(HudOnScreen, FadesAHintsHandThatTheSideWouldCut) {
     }
 }
 
+// "Perfect!" shows low over the road behind the car, where no loot lies, or else beside the front of the car where a
+// balloon is in the way: never over the fever banner or the HUD.
+TEST_P(HudOnScreen, PraisesWhereItHidesNoBalloonOrBanner) {
+    Play();
+    Hub().m_uiFeverController->StartFever();
+    Hub().m_carryPrefectController->CreatePrefectUI();
+    RunSeconds(0.25);
+    CarryPrefectItem& popup = *FindObjectOfType<CarryPrefectItem>();
+    const Transform& word = *popup.GetTransform().Find("Word");
+    const auto shown = [&] { return LocalToScreen(word, RectTransform::RectOf(word), Canvas::CameraOf(word.Owner())); };
+    const Transform& banner = *FindObjectOfType<UIFeverController>()->GetTransform().Find("Banner");
+    ASSERT_TRUE(banner.Owner().ActiveInHierarchy());
+    const Rect banners[] = {LocalToScreen(banner, RectTransform::RectOf(banner), Canvas::CameraOf(banner.Owner())),
+                            HudCover(GetParam().size)[0], HudCover(GetParam().size)[1]};
+    const Rect screen{{}, GetParam().size};
+
+    popup.PlaceClearOf({});
+    const Rect behind = shown();
+    const Vec2 car = Camera::Main()->WorldToScreenPoint(Where(Hub().Car()));
+    EXPECT_LT(behind.max.y, car.y) << "behind the car";
+    popup.PlaceClearOf(std::array{behind});
+    const Rect beside = shown();
+    EXPECT_TRUE(beside.Intersection(behind).IsEmpty());
+    EXPECT_GT(beside.min.x, car.x) << "on the near side of the road";
+    for (const Rect& place : {behind, beside}) {
+        EXPECT_EQ(screen.Intersection(place), place)
+            << "whole on the screen: " << place.min.x << ", " << place.min.y << " to " << place.max.x << ", "
+            << place.max.y << "; the car at " << car.x << ", " << car.y;
+        for (const Rect& other : banners)
+            EXPECT_TRUE(place.Intersection(other).IsEmpty()) << place.min.x << ", " << place.min.y;
+    }
+    popup.PlaceClearOf(std::array{screen});
+    EXPECT_EQ(shown(), behind) << "where every spot is taken, the first";
+}
+
+// A hint's hand taps from below, so that it hides neither its point nor the balloon over it; near the bottom of the
+// screen or the crew's panel it taps from above. Either way it is whole and clear of the HUD, and over a point under
+// the HUD it is not seen at all.
+TEST_P(HudOnScreen, KeepsAHintsHandClearOfTheHud) {
+    Play();
+    const float scale = Scale();
+    const Vec2 size = GetParam().size;
+    const float band = size.y - kHudTopBand * scale;
+    struct Place {
+        Vec2 at;
+        bool fromBelow;
+        bool seen = true;
+    };
+    const Place places[] = {
+        {{size.x / 2, size.y / 2}, true},
+        {{size.x / 2, band - 20 * scale}, true},
+        {{size.x / 2, 40 * scale}, false},
+        {{250 * scale, kHudCrewPanel.y * scale + 40 * scale}, false},
+        {{size.x / 2, size.y - 100 * scale}, true, false},
+    };
+    for (const Place& place : places) {
+        SCOPED_TRACE(testing::Message() << place.at.x << ", " << place.at.y);
+        const GameObject* const shown = PointAt(place.at);
+        ASSERT_TRUE(shown);
+        const UIGuide_Finger& finger = *shown->GetComponent<UIGuide_Finger>();
+        const Ref<CanvasGroup> group = finger.GetComponent<CanvasGroup>();
+        RunFrames(2);
+        for (int frame = 0; frame < 60; ++frame, RunFrames()) {
+            SCOPED_TRACE(frame);
+            const Transform& hand = *finger.GetTransform().Find("Pointer/Hand/Palm");
+            const Rect palm = LocalToScreen(hand, RectTransform::RectOf(hand), Canvas::CameraOf(finger.Owner()));
+            ASSERT_TRUE(NotSeenUnderTheHud(palm, group->Alpha()));
+            if (!place.seen) {
+                ASSERT_EQ(group->Alpha(), 0);
+                continue;
+            }
+            ASSERT_EQ(group->Alpha(), 1);
+            ASSERT_EQ(palm.Center().y < place.at.y, place.fromBelow);
+            ASSERT_GE(palm.min.y, -0.5f);
+            for (const Rect& cover : HudCover(size))
+                ASSERT_TRUE(palm.Intersection(cover).IsEmpty());
+        }
+        StopPointing();
+    }
+}
+
+// Two pieces side by side, their crews too weak, and the hint pointing at one of them: as the car drives past, each
+// balloon stays clear of the other and of the hand, and under the HUD it is not seen.
+TEST_P(HudOnScreen, KeepsBalloonsApartAndClearOfTheHandAndTheHud) {
+    m_row.CAR_FULL_SPEED = m_row.CAR_NO_FULL_SPEED = 4;
+    BootyStruct& bench = Put(kBench, {-12, 0, -9});
+    BootyStruct& other = Put(kBench, {-12.6f, 0, -9.3f});
+    Play();
+    Hub().m_guideController->SetBooty(Ref<BootyStruct>(bench));
+    Launch(3, Where(bench));
+    Launch(3, Where(other));
+    ASSERT_TRUE(RunUntil([] { return FindObjectsOfType<UIBootyBubble>().size() == 2; }));
+    const std::vector<Ref<UIBootyBubble>> bubbles = FindObjectsOfType<UIBootyBubble>();
+    const Ref<UIGuide_Finger> finger = FindObjectOfType<UIGuide_Finger>();
+    ASSERT_TRUE(finger);
+    int together = 0;
+    for (int frame = 0; frame < 600 && bubbles[0] && bubbles[1]; ++frame, RunFrames()) {
+        SCOPED_TRACE(frame);
+        std::vector<Rect> seen;
+        for (const Ref<UIBootyBubble>& bubble : bubbles) {
+            const Rect drawn = OnScreen(*bubble, bubble->Drawn());
+            const float alpha = bubble->GetComponent<CanvasGroup>()->Alpha();
+            ASSERT_TRUE(NotSeenUnderTheHud(drawn, alpha));
+            if (alpha > 0)
+                seen.push_back(drawn);
+        }
+        if (seen.size() == 2) {
+            ASSERT_TRUE(seen[0].Intersection(seen[1]).IsEmpty());
+        }
+        together += seen.size() == 2;
+        if (finger && finger->GetComponent<CanvasGroup>()->Alpha() > 0) {
+            for (const Rect& balloon : seen)
+                ASSERT_TRUE(balloon.Intersection(OnScreen(*finger, finger->Covers())).IsEmpty());
+        }
+    }
+    EXPECT_GT(together, 30);
+}
+
 INSTANTIATE_TEST_SUITE_P(, HudOnScreen,
                          testing::Values(ScreenShape{{1080, 1440}, -10}, ScreenShape{{1080, 1920}, -8},
                                          ScreenShape{{1080, 2520}, -6}),
@@ -227,6 +370,32 @@ TEST_F(Hud, MoneyTextsRiseFromTheCarSideBySideAndGo) {
     EXPECT_THAT(playtest::VisibleTexts(), testing::IsSupersetOf({"+40", "+1.5K"}));
     RunSeconds(1);
     EXPECT_FALSE(FindObjectOfType<UIAddMoney>());
+}
+
+// With the car near a side of the screen, as on a bend, every text rises whole: in a lane that keeps it whole, or moved
+// in from the side.
+TEST_F(Hud, KeepsMoneyTextsWholeBesideEitherSide) {
+    Play();
+    const Vec2 size = Screen::Size();
+    for (const float across : {0.04f * size.x, 0.2f * size.x, 0.8f * size.x, 0.96f * size.x}) {
+        SCOPED_TRACE(across);
+        const Vec3 car = Hub().Car().GetThrowBootyPosition();
+        const Ray ray = Camera::Main()->ScreenPointToRay({across, Camera::Main()->WorldToScreenPoint(car).y});
+        const Vec3 there = ray.At((car.y - ray.origin.y) / ray.direction.y);
+        Transform& rig = Hub().m_cameraRoot->GetTransform();
+        rig.SetPosition(rig.Position() + car - there);
+        for (const double gold : {52, 40, 1500})
+            Hub().m_bubbleController->AddMoney({.m_rewardItem = ObjItem(EItemId::Gold, gold)});
+        for (const Ref<UIAddMoney>& text : FindObjectsOfType<UIAddMoney>()) {
+            const Transform& canvas = text->GetComponentInParent<Canvas>()->GetTransform();
+            const Rect drawn =
+                LocalToScreen(canvas, AcrossAllOf(canvas, text->GetTransform()), Canvas::CameraOf(text->Owner()));
+            EXPECT_GE(drawn.min.x, -0.5f);
+            EXPECT_LE(drawn.max.x, size.x + 0.5f);
+            DestroyNow(Ref<Object>(text->Owner()));
+        }
+        RunFrames();
+    }
 }
 
 TEST_F(Hud, CountersRunAfterTheirOwnItem) {

@@ -141,6 +141,20 @@ TEST_F(Robber, IsPraisedForEveryThirdLandingBesideLootInARow) {
     EXPECT_FALSE(FindObjectOfType<CarryPrefectItem>());
 }
 
+// A praise that comes while one still shows takes its place: two a little apart would read "PPerfect!".
+TEST_F(Robber, ShowsOnePraiseAtATime) {
+    Play();
+    CarryPrefectController& praise = *Hub().m_carryPrefectController;
+    for (int landing = 0; landing < 3; ++landing)
+        praise.AddPrefectCount();
+    RunSeconds(0.2);
+    for (int landing = 0; landing < 3; ++landing)
+        praise.AddPrefectCount();
+    RunFrames();
+    EXPECT_EQ(FindObjectsOfType<CarryPrefectItem>().size(), 1);
+    EXPECT_EQ(praise.m_tf->Children().size(), 1);
+}
+
 TEST_F(Robber, IsFiredAtAHeldFingerUntilTheCarIsEmpty) {
     Play();
     constexpr Vec3 kTarget{-14, 0, -9};

@@ -424,6 +424,85 @@ TEST_F(WebSocketConnection, SaysWhatALostLinkHadNotYetWritten) {
     EXPECT_THAT(FinalLog(), testing::ContainsRegex("CNetSys: the link ended before [0-9]+ messages were written"));
 }
 
+/// Hears, from any thread, what a WebSocket says of the messages that it could not write, and can stand in for the
+/// peer or the network at the moment a request is about to leave.
+struct SocketReports {
+    static void Hear(const std::string& text, const std::string&, ELogType) {
+        const std::lock_guard lock(mutex);
+        if (text.find("CNetSys: the link ended before") != text.npos)
+            unwritten.push_back(text);
+        if (text.find("]: head len") != text.npos && beforeSend)
+            std::exchange(beforeSend, nullptr)();
+    }
+    static std::vector<std::string> Unwritten() {
+        const std::lock_guard lock(mutex);
+        return unwritten;
+    }
+
+    SocketReports() {
+        unwritten.clear();
+        Log::AddListener(Hear);
+    }
+    ~SocketReports() { Log::RemoveListener(Hear); }
+
+    static inline std::mutex mutex;
+    static inline std::vector<std::string> unwritten;
+    static inline std::function<void()> beforeSend; ///< Once, on the main thread.
+};
+
+TEST_F(WebSocketConnection, WritesWhatItHadTakenBeforeItsOwnCloseOrSaysWhatItCouldNot) {
+    const SocketReports reports;
+    // Read at once: each request leaves in a frame of its own, and the last one just before the close.
+    int sent = 0;
+    for (int link = 0; link < 10; ++link) {
+        Connect();
+        for (int request = 0; request < 5; ++request, ++sent) {
+            SendHit(sent);
+            RunFrames();
+        }
+        Link().Disconnect();
+        ASSERT_TRUE(AwaitPeers([&] { return !m_server.HasLink(); }));
+    }
+    std::vector<int> arrived;
+    for (const CSMsgRequest& request : m_server.Requests())
+        arrived.push_back(request.Body.ReqHit.value_or(CSReqHit{.AttackID = -1}).AttackID);
+    std::vector<int> expected(sent);
+    std::iota(expected.begin(), expected.end(), 0);
+    EXPECT_EQ(arrived, expected);
+    EXPECT_THAT(reports.Unwritten(), IsEmpty());
+
+    // Never read.
+    Connect();
+    HoldUpWrites(100, 100);
+    Link().Disconnect();
+    ASSERT_TRUE(AwaitPeers([&] { return !reports.Unwritten().empty(); }));
+    EXPECT_THAT(reports.Unwritten(),
+                ElementsAre(testing::MatchesRegex("CNetSys: the link ended before [0-9]+ messages were written: .+")));
+}
+
+TEST_F(WebSocketConnection, ARequestThatTheEndOfTheLinkOvertakesGoesOutOnTheNextLink) {
+    const SocketReports reports;
+    Connect();
+    ASSERT_TRUE(AwaitPeers([&] { return m_server.HasLink(); }));
+    // The link was open when the frame looked, and ends before the request is handed over.
+    const auto& link = dynamic_cast<const WSConnectionVanta&>(Link());
+    SocketReports::beforeSend = [&] {
+        m_server.DropLink();
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (link.IsLinkOpen() && std::chrono::steady_clock::now() < end)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    };
+    SendHit(4);
+    RunFrames();
+    ASSERT_FALSE(link.IsLinkOpen());
+    AwaitState(ENetStateType::ReTry);
+    WaitOutTheDelay();
+    AwaitRequests(1);
+    EXPECT_EQ(m_server.Requests().front().Body.ReqHit.value_or(CSReqHit{}).AttackID, 4);
+    EXPECT_EQ(m_server.LinkCount(), 2);
+    EXPECT_THAT(FinalLog(), Not(HasSubstr("eee")));
+}
+
 // The first is written with its stacks; repeats that come from the same place only count.
 TEST_F(WebSocketConnection, BrokenPacketsWithoutEndAddLessToTheLogFileThanTheyHold) {
     Connect();

@@ -104,6 +104,23 @@ std::string AppKey() {
     return game::Deployment::Parse(Files::Read(path).value_or("")).appKeys.at("ZK");
 }
 
+/// What the account service was asked, a request a line, without the passwords.
+std::string RequestsOf(const support::AccountService& accounts) {
+    std::string text = "The account service was asked:\n";
+    for (const support::WebServer::Request& request : accounts.Requests()) {
+        text += fmt::format("  {} {}", request.method, request.path);
+        for (const auto& [name, value] : request.Form())
+            text += fmt::format(" {}={}", name, name == "password" ? "(not shown)" : value);
+        text += '\n';
+    }
+    return text;
+}
+
+/// The game's own log of a run in `data`, which the next run begins afresh.
+std::string GameLogOf(const std::filesystem::path& data) {
+    return "The game's log:\n" + Files::Read(data / "Debug.log").value_or("(there is none)\n");
+}
+
 /// A first run logs in as `logIn` does, chooses the server that answers and enters the game. The game then starts
 /// again, and the account that it remembers must log in by itself and reach the game, with no login refused and no new
 /// registration. The account service answers names that differ from the one logged in with, as a real one may.
@@ -124,28 +141,36 @@ void ExpectToReachTheGameAgainAfterARestart(std::initializer_list<std::string_vi
         Play(playtest, {"click enterGameButton"});
         return AwaitPeers([&] { return playtest.Status()["state"] != Value("Login"); });
     };
+    // Only this thread goes on in the child, which must therefore not ask the account service.
     const auto firstRun = [&] {
         Playtest playtest(options);
         support::GameServer server;
         server.Answer(LetIn);
         openLogin(playtest, server);
         Play(playtest, logIn);
+        const auto stop = [&](int code, const char* why) {
+            std::cerr << "The first run " << why << ".\n" << GameLogOf(data.Path()) << std::flush;
+            std::_Exit(code);
+        };
         if (!AwaitPeers(isLoggedIn))
-            std::_Exit(1);
+            stop(1, "was not logged in");
         Play(playtest, {"click serverButton", "click Tab1", "click Server21"});
-        std::_Exit(entersTheGame(playtest) ? 0 : 2);
+        if (!entersTheGame(playtest))
+            stop(2, "did not enter the game");
+        std::_Exit(0);
     };
-    EXPECT_EXIT(firstRun(), testing::ExitedWithCode(0), "");
-    ASSERT_EQ(accounts.Registrations(), 1);
+    EXPECT_EXIT(firstRun(), testing::ExitedWithCode(0), "") << RequestsOf(accounts);
+    ASSERT_EQ(accounts.Registrations(), 1) << RequestsOf(accounts);
 
     Playtest playtest(options);
     support::GameServer server;
     server.Answer(LetIn);
     openLogin(playtest, server);
-    ASSERT_TRUE(AwaitPeers(isLoggedIn));
+    const auto whatHappened = [&] { return GameLogOf(data.Path()) + RequestsOf(accounts); };
+    ASSERT_TRUE(AwaitPeers(isLoggedIn)) << whatHappened();
     // Every account of the service is offered a link to a platform once it has played.
     Play(playtest, {"wait 1", "click closeButton"});
-    EXPECT_TRUE(entersTheGame(playtest));
+    EXPECT_TRUE(entersTheGame(playtest)) << whatHappened();
     EXPECT_EQ(server.Requests().at(0).Body.AccLogin->AccessToken, "secret-1");
     EXPECT_EQ(accounts.RefusedLogins(), 0);
     EXPECT_EQ(accounts.Registrations(), 1);

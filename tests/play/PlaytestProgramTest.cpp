@@ -57,6 +57,24 @@ TEST(PlaytestProgram, AShotGoesThroughALinkAndABadPointOrPathFails) {
     EXPECT_FALSE(outcome.Answer(3)["ok"].AsBool());
 }
 
+TEST(PlaytestProgram, TellsCountsBeyondWholeNumbersAsTheyAre) {
+    const struct {
+        double gold, diamonds;
+        Value::EKind kind;
+    } cases[] = {{1e308, -1e308, Value::EKind::Float}, {50, -3, Value::EKind::Int}};
+    for (const auto& [gold, diamonds, kind] : cases) {
+        const Files::TemporaryFolder data;
+        ASSERT_FALSE(Files::Replace(data.Path() / "SaveData_1",
+                                    fmt::format(R"({{"m_bag":{{"m_items":[{{"m_id":2010001,"m_count":{}}},)"
+                                                R"({{"m_id":2010002,"m_count":{}}}]}}}})",
+                                                gold, diamonds)));
+        const Value status = RunPlaytest("until state Game\nstatus\n", {.dataFolder = data.Path()}).Answer(-1);
+        EXPECT_EQ(status["gold"].Kind(), kind) << gold;
+        EXPECT_EQ(status["gold"].AsDouble(), gold);
+        EXPECT_EQ(status["diamonds"].AsDouble(), diamonds);
+    }
+}
+
 TEST(PlaytestProgram, OffersTheDebugPanelOnlyToADeveloper) {
     const std::string script = "bot level\nwait 2\nclick debugButton\nwait 1\nscreen\n";
     const Outcome player = RunPlaytest(script);

@@ -252,24 +252,25 @@ TEST_F(LoginFlow, ReportsWhatTheServiceRefuses) {
         const char* endpoint;
         support::WebServer::Reply reply;
         const char* logged;
+        S state = S::LoginFailed;
     };
     const std::string huge = R"({"result":0,"x":")" + std::string(2 << 20, 'x') + "\"}";
     service.AddAccount("ann", "secret-word");
     StartLogin();
-    for (const Case& each :
-         std::vector<Case>{{"user/getToken", {R"({"state":0})"}, "vormi u8 Token 验证失败"},
-                           {"user/getToken", {R"({"state":1,"data":[]})"}, "vormi u8 Token 验证失败"},
-                           {"user/getToken", {R"({"state":1,"data":{"token":"secret-t"}})"}, "vormi u8 Token 验证失败"},
-                           {"user/getToken", {R"({"state":1,"data":{"token":"secret-cut)"}, "vormi u8 Token 验证失败"},
-                           {"vormi/login", {R"({"result":2})"}, "vormi 登录异常"},
-                           {"vormi/login", {"<html>"}, "vormi 登录验证失败"},
-                           {"vormi/login", {huge}, "vormi 登录验证失败"},
-                           {"vormi/login", {std::string(100'000, '[')}, "vormi 登录验证失败"},
-                           {"vormi/login", {R"({"result":0})", 500}, "[Request]HTTP Errors:"}}) {
+    for (const Case& each : std::vector<Case>{
+             {"user/getToken", {R"({"state":0})"}, "vormi u8 Token 验证失败"},
+             {"user/getToken", {R"({"state":1,"data":[]})"}, "vormi u8 Token 验证失败"},
+             {"user/getToken", {R"({"state":1,"data":{"token":"secret-t"}})"}, "vormi u8 Token 验证失败"},
+             {"user/getToken", {R"({"state":1,"data":{"token":"secret-cut)"}, "vormi u8 Token 验证失败"},
+             {"vormi/login", {R"({"result":2})"}, "vormi 登录异常"},
+             {"vormi/login", {"<html>"}, "vormi 登录验证失败"},
+             {"vormi/login", {huge}, "[Request]HTTP Errors:The answer is longer than 1048576 bytes\n", S::None},
+             {"vormi/login", {std::string(100'000, '[')}, "vormi 登录验证失败"},
+             {"vormi/login", {R"({"result":0})", 500}, "[Request]HTTP Errors:", S::None}}) {
         SCOPED_TRACE(each.reply.body.substr(0, 50));
         service.Script(each.endpoint, each.reply);
         ExpectLogged(each.logged, [&] { login.Login("ann", "secret-word"); });
-        EXPECT_EQ(login.State(), each.reply.status == 200 ? S::LoginFailed : S::None);
+        EXPECT_EQ(login.State(), each.state);
     }
 
     ExpectLogged("vormi 注册失败 用户已存在\n", [&] { login.Register("ann", "secret-other"); });
@@ -433,12 +434,15 @@ TEST_F(LoginFlow, RetriesTheServerListAndSaysSoEveryTenSeconds) {
 
     std::atomic<int> downloads = 0;
     const support::WebServer web([&](const auto&) {
-        return support::WebServer::Reply{*list, ++downloads < 3 ? 503 : 200};
+        // The first is longer than the list's reader would take.
+        return ++downloads == 1 ? support::WebServer::Reply{std::string((4 << 20) + 1, ' ')}
+                                : support::WebServer::Reply{*list, downloads < 3 ? 503 : 200};
     });
     SetSdkConfig("server_url", web.Url());
     login.OnLoginStarted();
     ASSERT_TRUE(AwaitLoginState(S::LoginStart));
     EXPECT_EQ(downloads, 3);
+    EXPECT_THAT(Logged(), HasSubstr("Get Contents HTTP Errors: The answer is longer than 4194304 bytes\n"));
 }
 
 TEST_F(LoginFlow, AnOutdatedBuildGetsTheNoticeAndAnOfflineOneGoesStraightHome) {

@@ -148,9 +148,13 @@ void WebServer::Serve(int link) {
         m_requests.push_back(*request);
     }
     if (const std::optional<Reply> reply = m_responder(*request)) {
-        const std::string bytes = fmt::format("HTTP/1.1 {} -\r\nConnection: close\r\nContent-Length: {}\r\n{}\r\n{}",
-                                              reply->status, reply->body.size(), reply->headers, reply->body);
+        const std::string length =
+            reply->saysLength ? fmt::format("Content-Length: {}\r\n", reply->body.size()) : std::string();
+        const std::string bytes = fmt::format("HTTP/1.1 {} -\r\nConnection: close\r\n{}{}\r\n{}", reply->status, length,
+                                              reply->headers, reply->body);
         BIO_write(stream.get(), bytes.data(), static_cast<int>(bytes.size()));
+        if (!reply->saysLength)
+            shutdown(link, SHUT_WR);
     }
 }
 

@@ -26,7 +26,8 @@ public:
     struct Reply {
         std::string body;
         int status = 200;
-        std::string headers; ///< Whole lines.
+        std::string headers;    ///< Whole lines.
+        bool saysLength = true; ///< Without a length, the end of the link ends the body.
     };
     /// Runs on the server's thread. Without a reply the link stays open and silent.
     using Responder = std::function<std::optional<Reply>(const Request&)>;

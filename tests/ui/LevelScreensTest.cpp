@@ -1,8 +1,10 @@
 #include "ScreenTest.h"
 
+#include "engine/core/Files.h"
 #include "framework/helpers/DoubleTool.h"
 #include "framework/scenes/LoadingCurtain.h"
 #include "gameplay/level/GameController.h"
+#include "player/save/GameSaverStorage.h"
 #include "services/analytics/GameDataManager.h"
 #include "ui/hud/UIItem.h"
 #include "ui/level/ChapterIcon.h"
@@ -178,6 +180,38 @@ TEST_F(BetweenLevels, HomeListsTheLevelsByIdAndStartsOnlyAnOpenOne) {
     Click("Level1020100/playButton");
     EXPECT_TRUE(RunUntil([] { return CanPress("startButton"); }));
 }
+
+/// A save of gold as large as a double goes, either way.
+class HugeGold : public ScreenTest, public testing::WithParamInterface<double> {};
+
+TEST_P(HugeGold, ReadsShortOnTheScreensBetweenLevels) {
+    const std::string save = fmt::format(R"({{"m_bag":{{"m_items":[{{"m_id":2010001,"m_count":{0}}}]}},)"
+                                         R"("m_levelMgr":{{"m_levels":[{{"m_chapterId":{1},"m_isUnlock":true,)"
+                                         R"("m_gold":{{"m_accumulativeGold":{0}}}}}]}}}})",
+                                         GetParam(), kSecondLevelId);
+    ASSERT_FALSE(Files::Replace(GameSaverStorage::GetSaveDataPath(), save));
+    StartLevel(kSecondLevelId);
+    RunSeconds(1);
+    ASSERT_EQ(Bag().GetItemCount(EItemId::Gold), GetParam());
+    const auto expectShortFigures = [] {
+        for (const std::string& text : playtest::VisibleTexts()) {
+            if (std::ranges::any_of(text, [](char c) { return std::isdigit(static_cast<unsigned char>(c)); })) {
+                EXPECT_LE(text.size(), 7) << text;
+            }
+        }
+    };
+    const std::string gold = GetParam() > 0 ? "100dt" : "-100dt";
+    EXPECT_TRUE(Shows(gold));
+    expectShortFigures();
+
+    Press("homeButton");
+    FinishSceneChange();
+    RunSeconds(0.5);
+    EXPECT_TRUE(Shows(gold)) << "the level's own gold";
+    expectShortFigures();
+}
+
+INSTANTIATE_TEST_SUITE_P(, HugeGold, testing::Values(1e308, -1e308));
 
 TEST_F(ScreenTest, TheChapterStripMarksTheLevelAfterOneThatGrantsABoss) {
     RowMap<LEVEL_DATA> levels;

@@ -33,6 +33,15 @@ LevelStatus RunningLevel() {
             .crewOut = launcher.m_maxPeopleCount - launcher.m_currentPeopleCount};
 }
 
+/// A whole number where it has one, as scripts compare the texts; a count beyond that is told as it is, since
+/// converting it would be undefined.
+Value Count(double count) {
+    constexpr double kWholeLimit = 0x1p63;
+    if (count > -kWholeLimit && count < kWholeLimit)
+        return static_cast<int64_t>(count);
+    return count;
+}
+
 } // namespace
 
 Value Playtest::Status() const {
@@ -41,8 +50,8 @@ Value Playtest::Status() const {
     return Value::Map({{"state", EnumName(GameRoot::CurState())},
                        {"phase", EnumName(level.phase)},
                        {"level", level.level},
-                       {"gold", static_cast<int64_t>(player.m_bag.GetItemCount(EItemId::Gold))},
-                       {"diamonds", static_cast<int64_t>(player.m_bag.GetItemCount(EItemId::Diamond))},
+                       {"gold", Count(player.m_bag.GetItemCount(EItemId::Gold))},
+                       {"diamonds", Count(player.m_bag.GetItemCount(EItemId::Diamond))},
                        {"collected", level.collected},
                        {"loot_total", level.lootTotal},
                        {"crew", player.m_tab.GetRobborCount()},

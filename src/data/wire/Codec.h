@@ -31,10 +31,11 @@ std::string Encode(const Record& record) {
     return writer.Bytes();
 }
 
+/// With an allowance, the record may take no more room than it grants: see `Reader`.
 template <DescribedRecord Record>
-Record Decode(std::string_view bytes) {
+Record Decode(std::string_view bytes, engine::HeapAllowance* allowance = nullptr) {
     Record record;
-    Reader reader(bytes);
+    Reader reader(bytes, allowance);
     Read(record, reader);
     return record;
 }
@@ -108,7 +109,9 @@ void ReadField(T& value, Reader& reader) {
 
 template <std::derived_from<std::string> String>
 void ReadField(String& text, Reader& reader) {
-    text = reader.ReadBytes();
+    const std::string_view bytes = reader.ReadBytes();
+    reader.Spend(bytes.size());
+    text = bytes;
 }
 
 template <DescribedRecord Record>
@@ -124,14 +127,25 @@ void ReadField(std::optional<Record>& record, Reader& reader) {
     ReadField(*record, reader);
 }
 
+/// A list grows by doubling, and pays for the room that it takes before it takes it.
+template <class Element>
+Element& AddElement(std::vector<Element>& list, Reader& reader) {
+    if (list.size() == list.capacity()) {
+        const size_t more = std::max<size_t>(list.size(), 4);
+        reader.Spend(more * sizeof(Element));
+        list.reserve(list.size() + more);
+    }
+    return list.emplace_back();
+}
+
 template <class Element>
 void ReadField(std::vector<Element>& list, Reader& reader) {
     if (Number<Element> && reader.IsLengthDelimited()) {
         Reader run = std::same_as<Element, float> ? reader.ReadPackedFloats() : reader.ReadPackedVarints();
         while (!run.AtEnd())
-            ReadField(list.emplace_back(), run);
+            ReadField(AddElement(list, run), run);
     } else {
-        ReadField(list.emplace_back(), reader);
+        ReadField(AddElement(list, reader), reader);
     }
 }
 
@@ -165,8 +179,10 @@ void Read(Record& record, Reader& reader) {
         if (detail::ReadKnownField(record, reader))
             continue;
         [[maybe_unused]] const std::string_view unknown = reader.SkipField();
-        if constexpr (std::derived_from<Record, Extensible>)
+        if constexpr (std::derived_from<Record, Extensible>) {
+            reader.Spend(unknown.size());
             record.m_unknownFields += unknown;
+        }
     }
 }
 

@@ -51,7 +51,7 @@ Reader Reader::ReadMessage() {
 }
 
 Reader Reader::ReadPacked(EWireType elementType) {
-    Reader run(ReadBytes());
+    Reader run(ReadBytes(), m_allowance);
     run.m_number = m_number;
     run.m_type = elementType;
     return run;
@@ -84,9 +84,14 @@ void Reader::SkipGroup() {
 Reader Reader::Nested(std::string_view bytes) const {
     if (m_depth >= kMaxDepth)
         throw Error(fmt::format("messages are nested more than {} deep", kMaxDepth));
-    Reader nested(bytes);
+    Reader nested(bytes, m_allowance);
     nested.m_depth = m_depth + 1;
     return nested;
+}
+
+void Reader::Spend(size_t bytes) {
+    if (m_allowance && !m_allowance->Spend(bytes))
+        throw Error("it holds far more than its size can account for");
 }
 
 void Reader::Expect(EWireType type) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/formats/HeapAllowance.h"
+
 #include <cstdint>
 #include <stdexcept>
 #include <string_view>
@@ -13,12 +15,14 @@ public:
 };
 
 /// Walks the fields of one message. Made for untrusted bytes: every length, wire type and depth is checked, and a
-/// fault throws `Error`. The bytes must outlive the reader.
+/// fault throws `Error`. The bytes, and the allowance if any, must outlive the reader.
 class Reader {
 public:
     static constexpr int kMaxDepth = 32;
 
-    explicit Reader(std::string_view bytes) : m_rest(bytes) {}
+    /// What is read into is paid for out of `allowance`, when there is one, and the nested messages share it.
+    explicit Reader(std::string_view bytes, engine::HeapAllowance* allowance = nullptr)
+        : m_rest(bytes), m_allowance(allowance) {}
 
     /// Moves to the next field, whose value must then be read or skipped. False at the end of the message.
     bool NextField();
@@ -38,6 +42,9 @@ public:
     /// Passes over the value and returns the whole field, header included.
     std::string_view SkipField();
 
+    /// Pays for `bytes` that the record being read takes; throws `Error` when the allowance is spent.
+    void Spend(size_t bytes);
+
 private:
     enum class EWireType { Varint, Fixed64, LengthDelimited, StartGroup, EndGroup, Fixed32 };
 
@@ -49,6 +56,7 @@ private:
     std::string_view Take(uint64_t count);
 
     std::string_view m_rest;
+    engine::HeapAllowance* m_allowance;
     const char* m_fieldStart = nullptr;
     uint32_t m_number = 0;
     EWireType m_type = EWireType::Varint;

@@ -1,5 +1,7 @@
 #include "engine/formats/Nrbf.h"
 
+#include "engine/formats/HeapAllowance.h"
+
 #include <algorithm>
 #include <bit>
 #include <deque>
@@ -44,12 +46,11 @@ public:
     static constexpr size_t kFixed = 8 << 20;
     static constexpr size_t kPerByte = 64;
 
-    explicit Allowance(size_t inputSize) : m_left(kFixed + inputSize * kPerByte) {}
+    explicit Allowance(size_t inputSize) : m_left(inputSize, kFixed, kPerByte) {}
 
     void Spend(size_t bytes) {
-        if (bytes > m_left)
+        if (!m_left.Spend(bytes))
             Fail("it holds far more than its size can account for");
-        m_left -= bytes;
     }
     /// A block of `count` items of `T`.
     template <class T>
@@ -59,7 +60,7 @@ public:
     void SpendOnText(size_t length) { Spend(TextHeap(length)); }
 
 private:
-    size_t m_left;
+    HeapAllowance m_left;
 };
 
 class Input {

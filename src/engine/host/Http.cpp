@@ -40,6 +40,8 @@ public:
         Set(CURLOPT_QUICK_EXIT, 1L);
         Set(CURLOPT_WRITEFUNCTION, &Transfer::Receive);
         Set(CURLOPT_WRITEDATA, this);
+        // Refused before the first byte when the server says how long it is.
+        Set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(std::min<size_t>(request.maxResponseBytes, INT64_MAX)));
         if (request.http10)
             Set(CURLOPT_HTTP_VERSION, long{CURL_HTTP_VERSION_1_0});
         if (request.body)
@@ -108,8 +110,11 @@ private:
         int waiting = 0;
         const CURLMsg* message = curl_multi_info_read(m_multi, &waiting);
         const CURLcode code = message ? message->data.result : CURLE_FAILED_INIT;
+        if (code == CURLE_WRITE_ERROR || code == CURLE_FILESIZE_EXCEEDED)
+            return {.networkError = fmt::format("The answer is longer than {} bytes", m_request.maxResponseBytes),
+                    .tooLong = true};
         if (code != CURLE_OK)
-            return {.networkError = code == CURLE_WRITE_ERROR ? "The answer is too large" : curl_easy_strerror(code)};
+            return {.networkError = curl_easy_strerror(code)};
         return {.status = static_cast<int>(Get<long>(CURLINFO_RESPONSE_CODE)), .body = std::move(m_body)};
     }
 

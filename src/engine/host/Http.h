@@ -12,11 +12,14 @@ namespace engine {
 using WebForm = std::vector<std::pair<std::string, std::string>>;
 
 struct HttpRequest {
+    static constexpr size_t kMaxResponseBytes = size_t{256} << 20;
+
     std::string url;                 ///< Only http and https are followed.
     std::optional<std::string> body; ///< With one it is a POST, else a GET.
     std::string contentType;
     bool http10 = false;
-    size_t maxResponseBytes = size_t{256} << 20;
+    /// A longer answer is read no further and fails. Set it to what the reader of the answer keeps.
+    size_t maxResponseBytes = kMaxResponseBytes;
     /// Gives up once nothing has been sent or received for this long.
     std::optional<std::chrono::milliseconds> silenceLimit;
 
@@ -29,6 +32,7 @@ struct HttpResponse {
     std::string body;
     std::string networkError; ///< Empty when a whole answer has arrived, whatever its status.
     bool timedOut = false;
+    bool tooLong = false; ///< Longer than the request's `maxResponseBytes`.
 
     bool Failed() const { return !networkError.empty() || status >= 400; }
     /// Why it failed.

@@ -8,6 +8,7 @@
 #include "engine/render/Screen.h"
 #include "engine/window/FramePacer.h"
 #include "engine/window/WindowInput.h"
+#include "engine/window/WindowLoss.h"
 
 #include <SDL.h>
 #include <csignal>
@@ -36,6 +37,9 @@ public:
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
         // Otherwise an input method's text is cut to fit 32 bytes: ten Chinese characters.
         SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
+        // Through GLX, the software driver goes on drawing at a size that it could not read once another program
+        // has destroyed the window, and crashes; through EGL it asks in a way that comes to no harm.
+        SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
             Fail("There is no display to open a window on");
         // Without a display, SDL falls back to drivers that show nothing.
@@ -83,8 +87,13 @@ void Present() {
 } // namespace
 
 struct Window::Platform {
-    explicit Platform(const std::string& title) : window(OpenWindow(title), SDL_DestroyWindow) {}
+    explicit Platform(const std::string& title) : window(OpenWindow(title), SDL_DestroyWindow) {
+        loss.Follow(window.get());
+    }
 
+    /// Outlives the window and the display's connection, since destroying a window that is already gone is refused
+    /// too, and the refusal may come only when the connection is closed.
+    WindowLoss loss;
     Video video;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
     std::unique_ptr<void, void (*)(SDL_GLContext)> context{OpenContext(window.get()), SDL_GL_DeleteContext};

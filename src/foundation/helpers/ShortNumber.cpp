@@ -6,6 +6,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 namespace game {
@@ -15,7 +16,9 @@ struct Unit {
     double value;
     std::string suffix;
 };
-using Units = std::array<Unit, 82>;
+// "K" for 10^3 up to "dt" for 10^306, the largest power of a thousand that a double holds. Beyond "cz" (10^246) the
+// letters go on as they began, so that even the largest number reads three digits and a unit.
+using Units = std::array<Unit, std::numeric_limits<double>::max_exponent10 / 3>;
 
 Units InitSuffixes() {
     constexpr std::string_view named = "KMBT";
@@ -30,9 +33,15 @@ Units InitSuffixes() {
 }
 
 double RoundToThreeDigits(double magnitude) {
-    const double scale = std::pow(10.0, std::floor(std::log10(magnitude)) + 1);
+    const double exponent = std::floor(std::log10(magnitude)) + 1;
+    const double scale = std::pow(10.0, exponent);
     const double rounded = scale * (std::nearbyint(magnitude / scale * 1000) / 1000);
-    return std::isfinite(rounded) ? rounded : magnitude;
+    if (std::isfinite(rounded))
+        return rounded;
+    // The largest doubles would round up past the largest double, and 10^309 is none: they keep their three digits
+    // rounded down, counted from 10^308.
+    const double lower = std::pow(10.0, exponent - 1);
+    return lower * (std::floor(magnitude / lower * 100) / 100);
 }
 
 /// As the pattern "0.##" writes a number that is not negative: its 15 significant digits, rounded half up to two

@@ -5,7 +5,8 @@
 
 namespace game {
 
-/// At most three significant digits and a unit: 999, 1.23K, 457M, 1.5aa, up to "cz" for 10^246.
+/// At most three significant digits and a unit: 999, 1.23K, 457M, 1.5aa, 1cz for 10^246, up to 179dt for the largest
+/// double.
 /// A number that is not finite reads "0".
 std::string ToShortNumber(double number);
 

@@ -69,6 +69,7 @@ void HttpHandler::Post(const std::string& url, const std::vector<std::string>& f
 void HttpHandler::Send(HttpRequest request) {
     // The time-out counts silence, not the whole exchange, so an upload or an answer that keeps moving goes on.
     request.silenceLimit = m_timeOut;
+    request.maxResponseBytes = m_maxBytes;
     const std::lock_guard lock(m_mutex);
     if (m_abandon.stop_requested())
         return;

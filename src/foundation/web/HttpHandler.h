@@ -17,9 +17,10 @@ public:
 
     static constexpr std::chrono::milliseconds TimeOut{10'000};
 
-    /// `handler` may be null.
-    explicit HttpHandler(std::shared_ptr<IRequestHandler> handler, std::chrono::milliseconds timeOut = TimeOut)
-        : m_handler(std::move(handler)), m_timeOut(timeOut) {}
+    /// `handler` may be null. A response longer than `maxBytes` is read no further, and is a failure.
+    explicit HttpHandler(std::shared_ptr<IRequestHandler> handler, std::chrono::milliseconds timeOut = TimeOut,
+                         size_t maxBytes = engine::HttpRequest::kMaxResponseBytes)
+        : m_handler(std::move(handler)), m_timeOut(timeOut), m_maxBytes(maxBytes) {}
     ~HttpHandler();
 
     /// Each is called at most once, by whichever request is the first to need it. A time-out is a failure too.
@@ -37,6 +38,7 @@ private:
 
     const std::shared_ptr<IRequestHandler> m_handler;
     const std::chrono::milliseconds m_timeOut;
+    const size_t m_maxBytes;
     std::stop_source m_abandon;
 
     std::mutex m_mutex; ///< Guards what follows.

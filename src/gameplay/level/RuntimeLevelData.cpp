@@ -137,6 +137,9 @@ void RuntimeLevelData::MarkCollected(int bootyIndexId) {
     if (m_levelDatas && m_levelDatas->Lists(bootyIndexId) && std::ranges::count(collected, bootyIndexId) == 0)
         collected.push_back(bootyIndexId);
     UpdateCollectionPrecent();
+    // The next level opens with the share that earns it, so that a game closed before the tally keeps it open.
+    if (ObjLevel* next = m_levelData->GetNextLevel())
+        next->CheckCanUnlockSelf();
 }
 
 void RuntimeLevelData::ParkForTally(BootyStruct& booty) {

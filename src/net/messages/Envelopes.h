@@ -73,7 +73,11 @@ BOOST_DESCRIBE_STRUCT(CSMsgResBody, (),
 
 std::string Encode(const CSMsgReqBody& body);
 std::string Encode(const CSMsgResBody& body);
-/// Both throw `game::wire::Error`.
+/// What the server's message may take as records: a fixed share, and so much for each byte of its body.
+inline constexpr size_t kDecodingAllowance = 1 << 20;
+inline constexpr size_t kDecodingAllowancePerByte = 32;
+
+/// Both throw `game::wire::Error`. The server's message throws it too when it would take more than its allowance.
 CSMsgReqBody DecodeReqBody(std::string_view bytes);
 CSMsgResBody DecodeResBody(std::string_view bytes);
 

@@ -47,7 +47,8 @@ std::string Encode(const CSMsgResBody& body) {
 }
 
 CSMsgResBody DecodeResBody(std::string_view bytes) {
-    return game::wire::Decode<CSMsgResBody>(bytes);
+    engine::HeapAllowance allowance(bytes.size(), kDecodingAllowance, kDecodingAllowancePerByte);
+    return game::wire::Decode<CSMsgResBody>(bytes, &allowance);
 }
 
 } // namespace csproto

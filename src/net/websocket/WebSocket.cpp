@@ -29,6 +29,8 @@ public:
         } catch (const std::exception& error) {
             Fail(error.what());
         }
+        // The link was closed from this end, and the goodbye did not wait for what the peer would not take.
+        ReportUnwritten("it was closed before the peer had taken them");
     }
 
     /// Under the lock, so that a message is never handed to a link that has already failed.
@@ -100,13 +102,27 @@ private:
         m_unsent.pop_front();
         if (!m_unsent.empty())
             WriteNext();
+        else if (m_leaving)
+            CloseLink();
     }
 
+    /// What was taken before the close leaves first, as long as the peer takes it within the patience.
     void SayGoodbye() {
         constexpr std::chrono::seconds kPatience{1};
-        m_Socket.async_close(beast::websocket::normal, [this](error_code) { m_io.stop(); });
+        m_leaving = true;
         m_goodbyeTimer.expires_after(kPatience);
         m_goodbyeTimer.async_wait([this](error_code) { m_io.stop(); });
+        if (m_unsent.empty())
+            CloseLink();
+    }
+
+    void CloseLink() {
+        m_Socket.async_close(beast::websocket::normal, [this](error_code) { m_io.stop(); });
+    }
+
+    void ReportUnwritten(const std::string& why) {
+        if (const int unwritten = m_unwritten.exchange(0); unwritten > 0)
+            Log::Error(Format("CNetSys: the link ended before {0} messages were written: {1}", unwritten, why));
     }
 
     void Fail(const std::string& error) {
@@ -116,8 +132,7 @@ private:
         }
         m_io.stop();
         m_Socket.next_layer().Close();
-        if (const int unwritten = m_unwritten.exchange(0); unwritten > 0)
-            Log::Error(Format("CNetSys: the link ended before {0} messages were written: {1}", unwritten, error));
+        ReportUnwritten(error);
         const std::lock_guard lock(m_mutex);
         if (m_closed)
             return;
@@ -142,6 +157,7 @@ private:
 
     // The thread's own.
     std::deque<std::string> m_unsent;
+    bool m_leaving = false; ///< The close waits for `m_unsent`.
     beast::flat_buffer m_incoming;
     asio::io_context m_io;
     asio::steady_timer m_goodbyeTimer{m_io};

@@ -35,8 +35,9 @@ public:
     bool IsConnection() const;
     std::optional<std::string> Error() const;
 
-    /// Throws `WebSocketClosed` when there is no link, and `std::length_error` when the message is too long. A message
-    /// that it has taken and that the link ends before it could write is logged as an error.
+    /// Throws `WebSocketClosed` when there is no link, and `std::length_error` when the message is too long. What it
+    /// has taken leaves before the goodbye of `Close`, if the peer takes it within a second. A message that it has
+    /// taken and that the link ends before it could write, from either side, is logged as an error.
     void Send(std::string buffer);
     /// The oldest message that has not been taken.
     std::optional<std::string> Recv();

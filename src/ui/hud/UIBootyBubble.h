@@ -24,10 +24,17 @@ public:
     void EndGuide() { m_animator->PlayNormal(); }
 
     Ref<BootyStruct> m_bootyStruct;
+    /// How far it is raised to rest on the balloons made before it, over pieces that lie close together, or on a hint's
+    /// hand.
+    float m_lift = 0;
     Ref<Image> m_icon;
     Ref<Label> m_mass;
     Ref<Animator_Trigger> m_animator;
 
+protected:
+    void Arrange() override;
+
+public:
     AUTHORED_FIELDS(UIBootyBubble, UIFollow3DBase, m_icon, m_mass, m_animator)
 };
 

@@ -30,6 +30,8 @@ public:
     void StartGuide() {}
     void EndGuide() {}
 
+    const std::vector<Ref<UIBootyBubble>>& Bubbles() const { return m_bootyBubbles; }
+
 private:
     Ref<UIBootyBubble> BubbleOf(Ref<BootyStruct> booty) const;
 

@@ -40,12 +40,31 @@ void UIBubbleController::InitSelf() {
 void UIBubbleController::AddMoney(const BootyRewardItem& item) {
     const Ref<UIAddMoney> text = Instantiate(m_addMoneyPrefab, m_addMoneyParent);
     text->SetPosition(item);
-
-    const auto wait = [](double freeAt) { return std::max(0.0, freeAt - Time::Now()); };
-    const auto lane = std::ranges::min_element(m_laneFreeAt, {}, wait);
-    *lane = Time::Now() + kLaneSeconds;
     RectTransform& rect = RectTransform::Of(text->Owner());
-    rect.SetAnchoredPosition(rect.AnchoredPosition() + Vec2(kLanes[lane - m_laneFreeAt.begin()], 0));
+    const Ref<Canvas> canvas = text->GetComponentInParent<Canvas>();
+    if (!canvas)
+        return;
+
+    // The lane that is free soonest of those in which the text is whole; near a side of the screen, where none is, the
+    // text is moved in until it is.
+    const Transform& canvasTf = canvas->GetTransform();
+    const Rect screen = RectTransform::RectOf(canvasTf);
+    const Rect drawn = AcrossAllOf(canvasTf, text->GetTransform());
+    const auto inside = [&](float lane) {
+        return std::max(screen.min.x - (drawn.min.x + lane), std::min(0.f, screen.max.x - (drawn.max.x + lane)));
+    };
+    const auto wait = [&](size_t lane) {
+        const bool isWhole = inside(kLanes[lane]) == 0;
+        return std::pair(!isWhole, std::max(0.0, m_laneFreeAt[lane] - Time::Now()));
+    };
+    size_t lane = 0;
+    for (size_t other = 1; other < kLanes.size(); ++other) {
+        if (wait(other) < wait(lane))
+            lane = other;
+    }
+    m_laneFreeAt[lane] = Time::Now() + kLaneSeconds;
+    // Its parent shares the canvas's units.
+    rect.SetAnchoredPosition(rect.AnchoredPosition() + Vec2(kLanes[lane] + inside(kLanes[lane]), 0));
 }
 
 } // namespace game

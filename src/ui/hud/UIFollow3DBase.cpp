@@ -1,8 +1,10 @@
 #include "ui/hud/UIFollow3DBase.h"
 
+#include "engine/render/Screen.h"
 #include "engine/ui/CanvasGroup.h"
 #include "gameplay/camera/CameraRoot.h"
 #include "gameplay/level/GameController.h"
+#include "ui/hud/HudCover.h"
 
 namespace game {
 namespace {
@@ -20,7 +22,8 @@ Rect Across(const Transform& space, const Transform& node, const Rect& rect) {
     return across;
 }
 
-/// Round `node` and those of its children that show.
+} // namespace
+
 Rect AcrossAllOf(const Transform& space, const Transform& node) {
     Rect across = Across(space, node, RectTransform::RectOf(node));
     for (const Ref<Transform>& child : node.Children()) {
@@ -30,6 +33,33 @@ Rect AcrossAllOf(const Transform& space, const Transform& node) {
         }
     }
     return across;
+}
+
+namespace {
+
+float AreaOf(const Rect& rect) {
+    return rect.IsEmpty() ? 0 : rect.Width() * rect.Height();
+}
+
+/// The share of `drawn` that a player does not see whole: off `canvas`, or under the HUD that is laid over it. All
+/// three in the same space, which the canvas fills.
+float HiddenShare(const Rect& drawn, const Rect& canvas) {
+    const float area = AreaOf(drawn);
+    if (area <= 0)
+        return 0;
+    const Vec2 screen = Screen::Size();
+    float seen = AreaOf(drawn.Intersection(canvas));
+    for (const Rect& cover : HudCover(screen)) {
+        const Vec2 perPixel = canvas.Size() / screen;
+        seen -= AreaOf(drawn.Intersection({canvas.min + cover.min * perPixel, canvas.min + cover.max * perPixel}));
+    }
+    // What rounding leaves of a part that only touches an edge is no cut.
+    const float hidden = 1 - seen / area;
+    return hidden < 1e-4f ? 0 : hidden;
+}
+
+Rect MirroredUpDown(const Rect& rect, float across) {
+    return {{rect.min.x, 2 * across - rect.max.y}, {rect.max.x, 2 * across - rect.min.y}};
 }
 
 } // namespace
@@ -55,6 +85,23 @@ void UIFollow3DBase::Set3DPosition(Vec3 pos) {
     Place(Camera::Main(), m_3dPosition);
 }
 
+Rect UIFollow3DBase::Drawn() const {
+    const Ref<Canvas> canvas = GetComponentInParent<Canvas>();
+    return canvas ? AcrossAllOf(canvas->GetTransform(), GetTransform()) : Rect{};
+}
+
+Rect UIFollow3DBase::Covers() const {
+    const Ref<Canvas> canvas = GetComponentInParent<Canvas>();
+    if (!canvas)
+        return {};
+    Rect covered = AcrossAllOf(canvas->GetTransform(), m_keepWhole ? m_keepWhole->GetTransform() : GetTransform());
+    if (m_turnOver) {
+        const float room = covered.Height() / 4;
+        covered = {covered.min - Vec2(0, room), covered.max + Vec2(0, room)};
+    }
+    return covered;
+}
+
 void UIFollow3DBase::EnableStep() {
     Follow();
     AddListeners(GetUIEventMap(), Owner());
@@ -70,6 +117,7 @@ void UIFollow3DBase::Place(Ref<Camera> camera, Vec3 point) {
     if (!m_canvas || !camera)
         return;
     PlaceOverWorldPoint(*m_rt, *m_canvas, *camera, point);
+    Arrange();
     KeepWhole();
 }
 
@@ -115,11 +163,44 @@ void UIFollow3DBase::KeepWhole() {
         drawn.max.x += shift;
     }
 
-    // Once it can do no more, it fades as the side cuts into it, and is gone before a tenth of it is: what it says
-    // would be misread when cut.
-    if (const Ref<CanvasGroup> group = GetComponent<CanvasGroup>(); group && drawn.Width() > 0) {
-        if (const float alpha = Clamp01(1 - cutOf(drawn) / (kFadedWhenCut * drawn.Width())); group->Alpha() != alpha)
+    TurnOver();
+
+    // Once it can do no more, it fades as a side or the HUD cuts into it, with its stem, and is gone before a tenth
+    // of it is cut: what it says would be misread when cut.
+    if (const Ref<CanvasGroup> group = GetComponent<CanvasGroup>()) {
+        Rect seen = AcrossAllOf(canvasTf, node);
+        if (m_stem) {
+            const Rect stem = AcrossAllOf(canvasTf, m_stem->GetTransform());
+            seen = {glm::min(seen.min, stem.min), glm::max(seen.max, stem.max)};
+        }
+        const float hidden = HiddenShare(seen, RectTransform::RectOf(canvasTf));
+        if (const float alpha = Clamp01(1 - hidden / kFadedWhenCut); group->Alpha() != alpha)
             group->SetAlpha(alpha);
+    }
+}
+
+void UIFollow3DBase::TurnOver() {
+    if (!m_turnOver)
+        return;
+    const Transform& canvasTf = m_canvas->GetTransform();
+    const Rect canvas = RectTransform::RectOf(canvasTf);
+    Transform& turned = m_turnOver->GetTransform();
+    const float across = canvasTf.InverseTransformPoint(turned.Position()).y;
+    const Rect drawn = AcrossAllOf(canvasTf, m_keepWhole->GetTransform());
+    const Rect other = MirroredUpDown(drawn, across);
+    bool turn = false;
+    if (!m_turnedOver) {
+        turn = HiddenShare(drawn, canvas) > 0 && HiddenShare(other, canvas) < HiddenShare(drawn, canvas);
+    } else {
+        // Back the way it was made once that is whole with room to spare, so that it does not turn to and fro as it
+        // taps and moves. A hand taps within a quarter of its height.
+        const float room = drawn.Height() / 4;
+        turn = HiddenShare({other.min - Vec2(0, room), other.max + Vec2(0, room)}, canvas) == 0;
+    }
+    if (turn) {
+        const Vec3 scale = turned.LocalScale();
+        turned.SetLocalScale({scale.x, -scale.y, scale.z});
+        m_turnedOver = !m_turnedOver;
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bake/level/Route.h"
+#include "ui/hud/HudCover.h"
 
 namespace bake {
 
@@ -10,11 +11,9 @@ Region GroundInView(const Route& route, float margin);
 /// The ground that something of that outline and height covers or hides from the camera.
 Outline HiddenBy(const Outline& outline, float height);
 
-/// The HUD over a level is laid out on 1080 by 1920, scaled to fit within the screen. In its units, it covers a band
-/// along the top edge, with the top bar and the collection meter, and the crew's panel in the bottom left corner.
-inline constexpr Vec2 kHudDesignSize{1080, 1920};
-inline constexpr float kHudTopBand = 275;
-inline constexpr Vec2 kHudCrewPanel{370, 200};
+using game::kHudCrewPanel;
+using game::kHudDesignSize;
+using game::kHudTopBand;
 
 /// A point of the world, and what is drawn round it on screen, in the HUD's units from where it shows: x to the
 /// right, y up.

@@ -36,6 +36,11 @@ std::optional<LoginParams> ReadToken(const Value& reply) {
     return LoginParams{.U8ID = *id, .Token = *token, .UserName = *name, .SDKUserName = *sdkName, .IsGuest = true};
 }
 
+/// The service's replies are read only as far as their reader goes.
+void Ask(const std::string& url, const WebForm& form, URLPost::Callback reply) {
+    URLPost::Instance().Post(url, form, std::move(reply), JsonSerialize::kMaxBytes);
+}
+
 } // namespace
 
 void SDKVormi::Init() {
@@ -81,8 +86,8 @@ void SDKVormi::VormiLogin(const RegisterParams& account) {
     if (m_vormiLoginURL.empty())
         return;
     Debugger::Log("check login: {0}", account.UserName);
-    URLPost::Instance().Post(m_vormiLoginURL, FormOf(account),
-                             [this, account](const std::string& reply) { VormiLoginResult(account, reply); });
+    Ask(m_vormiLoginURL, FormOf(account),
+        [this, account](const std::string& reply) { VormiLoginResult(account, reply); });
 }
 
 void SDKVormi::VormiLoginResult(const RegisterParams& account, const std::string& reply) {
@@ -110,7 +115,7 @@ void SDKVormi::VormiToken(const std::string& loginReply) {
     for (const auto& [name, value] : form)
         signedText += name + '=' + value;
     form.emplace_back("sign", Network::MD5Hash(signedText + AppKey()));
-    URLPost::Instance().Post(m_vormiTokenURL, form, [this](const std::string& reply) { VormiTokenResult(reply); });
+    Ask(m_vormiTokenURL, form, [this](const std::string& reply) { VormiTokenResult(reply); });
 }
 
 void SDKVormi::VormiTokenResult(const std::string& reply) {
@@ -139,8 +144,8 @@ void SDKVormi::VormiRegister(const RegisterParams& account) {
     if (m_vormiRegisterURL.empty())
         return;
     Debugger::Log("check register: {0}", account.UserName);
-    URLPost::Instance().Post(m_vormiRegisterURL, FormOf(account),
-                             [this, account](const std::string& reply) { VormiRegisterResult(account, reply); });
+    Ask(m_vormiRegisterURL, FormOf(account),
+        [this, account](const std::string& reply) { VormiRegisterResult(account, reply); });
 }
 
 void SDKVormi::VormiRegisterResult(const RegisterParams& account, const std::string& reply) {
@@ -161,8 +166,8 @@ void SDKVormi::VormiRegisterResult(const RegisterParams& account, const std::str
 
 void SDKVormi::VormiBindGuest(const std::string& oldU8ID, const std::string& curU8ID) {
     Debugger::Log("bind guest: old = {0} new = {1}", oldU8ID, curU8ID);
-    URLPost::Instance().Post(m_vormiBindGuestURL, WebForm{{"oldUserID", oldU8ID}, {"newUserID", curU8ID}},
-                             [this](const std::string& reply) { VormiBindGuestResult(reply); });
+    Ask(m_vormiBindGuestURL, WebForm{{"oldUserID", oldU8ID}, {"newUserID", curU8ID}},
+        [this](const std::string& reply) { VormiBindGuestResult(reply); });
 }
 
 void SDKVormi::VormiBindGuestResult(const std::string& reply) {

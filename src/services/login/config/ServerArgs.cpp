@@ -25,10 +25,13 @@ ServerArgs::ServerArgs(const std::string& url, LoginDelegate finished, const Log
         LoadPackaged();
         return;
     }
-    VessaWebHandler::Instance().GetContents(url, [weak = std::weak_ptr(m_self)](bool success, const auto& body) {
-        if (const auto self = weak.lock())
-            (*self)->OnServerListResponse(success, body);
-    });
+    VessaWebHandler::Instance().GetContents(
+        url,
+        [weak = std::weak_ptr(m_self)](bool success, const auto& body) {
+            if (const auto self = weak.lock())
+                (*self)->OnServerListResponse(success, body);
+        },
+        ConfigXml::kMaxBytes);
 }
 
 const GameServer* ServerArgs::GetGameServerWithId(int id) const {
