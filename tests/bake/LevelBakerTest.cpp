@@ -3,6 +3,7 @@
 #include "bake/level/LevelChecks.h"
 #include "bake/level/LootKinds.h"
 #include "bake/level/Route.h"
+#include "bake/level/View.h"
 #include "engine/assets/Resources.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/scene/ObjectLoader.h"
@@ -175,6 +176,45 @@ TEST_F(LevelBakerTest, RefusesLootThatIsNeverSeenWholeBesideTheHud) {
             EXPECT_THAT(errors, testing::HasSubstr(fmt::format("yaml:3: {}", complaint)));
         else
             EXPECT_THAT(errors, IsEmpty());
+    }
+}
+
+// The baker checks no screen taller than 9:16, as its view widens and its HUD keeps its size: whatever a 9:16 screen
+// shows whole beside the HUD at some moment of a run, a 9:21 one shows too. The marks lie round every leg, from under
+// the car to past the edges of the view.
+TEST(ScreenThatCuts, NeedsNoScreenTallerThan9By16) {
+    constexpr Vec2 k9By16{1080, 1920};
+    constexpr Vec2 k9By21{1080, 2520};
+    for (const char* legs : {"[Line: 40]", "[Line: 30, Left: 30]", "[Line: 30, Right: 30]"}) {
+        SCOPED_TRACE(legs);
+        const Route route(ParseYaml(legs, "route"));
+        int shown = 0, cut = 0;
+        for (const Leg& leg : route.Legs()) {
+            for (float along = -10; along <= leg.length + 10; along += 2) {
+                for (float out = -12; out <= 44; out += 2) {
+                    for (float height : {0.f, 1.5f, 4.f}) {
+                        const Vec3 foot = Lifted(leg.frame.At({along, out}), height);
+                        const std::pair<const char*, std::vector<ScreenMark>> cases[] = {
+                            {"a point", {{foot, {}}}},
+                            {"a bubble", {{foot, kBubble}}},
+                            {"a hand", {{foot, kHand}}},
+                            {"a bubble over a hand", {{foot + kUp, kBubble}, {foot, kHand}}}};
+                        for (const auto& [name, marks] : cases) {
+                            if (!IsEverShownWhole(route, marks, k9By16)) {
+                                ++cut;
+                                continue;
+                            }
+                            ++shown;
+                            EXPECT_TRUE(IsEverShownWhole(route, marks, k9By21))
+                                << name << " at " << along << ", " << out << " up " << height;
+                        }
+                    }
+                }
+            }
+        }
+        // Both answers come up often, so the marks reach the edges of the view.
+        EXPECT_GT(shown, 1000);
+        EXPECT_GT(cut, 1000);
     }
 }
 

@@ -116,7 +116,7 @@ protected:
     }
 
     /// The log, once no other thread writes to it.
-    const std::string& FinalLog() {
+    std::string FinalLog() {
         Link().Disconnect();
         return Logged();
     }

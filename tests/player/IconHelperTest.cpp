@@ -35,7 +35,7 @@ TEST_F(Icons, AnIdKeepsItsFirstIcon) {
     EXPECT_EQ(IconHelper::GetIcon(10), nullptr);
     EXPECT_EQ(Log::ErrorCount(), 3);
     const std::string duplicate = "初始化图标数据出错,id重复\n数据1:id:7\n";
-    const std::string& logged = Logged();
+    const std::string logged = Logged();
     EXPECT_NE(logged.find(duplicate), logged.rfind(duplicate)) << "logged once for each overload";
 }
 

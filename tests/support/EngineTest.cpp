@@ -1,5 +1,7 @@
 #include "support/EngineTest.h"
 
+#include <mutex>
+
 #include "app/Game.h"
 #include "bake/Bake.h"
 #include "bake/Templates.h"
@@ -18,7 +20,14 @@ std::string& LogLines() {
     return lines;
 }
 
+/// A link's thread may still log while a test reads what was logged.
+std::mutex& LogLinesLock() {
+    static std::mutex lock;
+    return lock;
+}
+
 void Record(const std::string& text, const std::string&, ELogType) {
+    const std::lock_guard lock(LogLinesLock());
     LogLines() += text + '\n';
 }
 
@@ -62,11 +71,13 @@ Ref<GameObject> EngineTest::LoadObjects(const std::string& yaml) {
     return roots.empty() ? Ref<GameObject>() : roots.front();
 }
 
-const std::string& EngineTest::Logged() {
+std::string EngineTest::Logged() {
+    const std::lock_guard lock(LogLinesLock());
     return LogLines();
 }
 
 void EngineTest::ForgetLogged() {
+    const std::lock_guard lock(LogLinesLock());
     LogLines().clear();
 }
 

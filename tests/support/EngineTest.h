@@ -25,7 +25,7 @@ protected:
     static engine::Ref<engine::GameObject> LoadObjects(const std::string& yaml);
 
     /// Every message logged so far, a line each.
-    static const std::string& Logged();
+    static std::string Logged();
     /// For a test that logs without end, such as one that feeds a reader a great many mutants.
     static void ForgetLogged();
     const std::filesystem::path& DataFolder() const { return m_data.Path(); }

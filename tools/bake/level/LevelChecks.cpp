@@ -15,10 +15,6 @@ constexpr float kLaneReach = 4;
 constexpr float kOnTheMesh = 0.01f;
 /// A robber who lands in scenery is put on the mesh when he gets up: by no more than this, where fever aims.
 constexpr float kFeverSlack = 4;
-/// Round a piece on screen, in the HUD's units: the force bubble over its head, as templates/hud/LootBubble draws it,
-/// and the hint's ring and hand, which taps at its foot from above, as templates/hud/Finger draws them.
-constexpr Rect kBubble{{-85, 0}, {85, 118}};
-constexpr Rect kHand{{-85, -85}, {134, 250}};
 /// How finely a walker's path is looked along for deep water.
 constexpr float kPathStep = 0.5f;
 

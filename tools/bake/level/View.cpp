@@ -29,7 +29,9 @@ struct ScreenShape {
     Vec2 size; ///< In pixels.
 };
 
-constexpr ScreenShape kScreens[] = {{"3:4", {1080, 1440}}, {"9:16", {1080, 1920}}, {"9:21", {1080, 2520}}};
+/// A screen taller than 9:16 needs no check of its own: the view widens with its height, degree for pixel, and the
+/// HUD keeps its size, so it shows clear of the HUD all that a 9:16 one does.
+constexpr ScreenShape kScreens[] = {{"3:4", {1080, 1440}}, {"9:16", {1080, 1920}}};
 
 size_t PoseOn(const Leg& leg) {
     using enum game::EFeverStaticDataType;
@@ -69,38 +71,43 @@ Outline HiddenBy(const Outline& outline, float height) {
     return Swept(outline, Turned({0, height / std::tan(glm::radians(kPitch))}, yaw));
 }
 
+bool IsEverShownWhole(const Route& route, const std::vector<ScreenMark>& marks, Vec2 screen) {
+    const float scale = std::min(screen.x / kHudDesignSize.x, screen.y / kHudDesignSize.y);
+    const bool isTall = screen.y / screen.x > kHudDesignSize.y / kHudDesignSize.x;
+    const float fieldOfView =
+        isTall ? 30 * std::nearbyint(kHudDesignSize.x / screen.x * screen.y) / kHudDesignSize.y : 30;
+    const Vec2 reach = Vec2(screen.x / screen.y, 1) * std::tan(glm::radians(fieldOfView / 2));
+    // In pixels, from the top left corner.
+    const Rect free{{0, kHudTopBand * scale}, screen};
+    const Rect crew{{0, screen.y - kHudCrewPanel.y * scale}, {kHudCrewPanel.x * scale, screen.y}};
+    const auto isShown = [&](const CameraPose& pose, Vec2 car) {
+        const Vec3 eye = Lifted(car) + pose.eye;
+        const Quat turn = glm::inverse(FromEuler({kPitch, pose.yaw, 0}));
+        for (const ScreenMark& mark : marks) {
+            const Vec3 local = turn * (mark.point - eye);
+            if (local.z <= 0)
+                return false;
+            const Vec2 middle = (Vec2(local.x, -local.y) / local.z / reach + 1.f) / 2.f * screen;
+            const Rect box{middle + Vec2(mark.box.min.x, -mark.box.max.y) * scale,
+                           middle + Vec2(mark.box.max.x, -mark.box.min.y) * scale};
+            if (box.min.x < free.min.x || box.min.y < free.min.y || box.max.x > free.max.x || box.max.y > free.max.y ||
+                !box.Intersection(crew).IsEmpty())
+                return false;
+        }
+        return true;
+    };
+    for (const Leg& leg : route.Legs()) {
+        for (float along = 0; along <= leg.length; along += kCarStep) {
+            if (isShown(kPoses[PoseOn(leg)], leg.frame.At({along, 0})))
+                return true;
+        }
+    }
+    return false;
+}
+
 std::optional<std::string_view> ScreenThatCuts(const Route& route, const std::vector<ScreenMark>& marks) {
     for (const ScreenShape& screen : kScreens) {
-        const float scale = std::min(screen.size.x / kHudDesignSize.x, screen.size.y / kHudDesignSize.y);
-        const bool isTall = screen.size.y / screen.size.x > kHudDesignSize.y / kHudDesignSize.x;
-        const float fieldOfView =
-            isTall ? 30 * std::nearbyint(kHudDesignSize.x / screen.size.x * screen.size.y) / kHudDesignSize.y : 30;
-        const Vec2 reach = Vec2(screen.size.x / screen.size.y, 1) * std::tan(glm::radians(fieldOfView / 2));
-        // In pixels, from the top left corner.
-        const Rect free{{0, kHudTopBand * scale}, screen.size};
-        const Rect crew{{0, screen.size.y - kHudCrewPanel.y * scale}, {kHudCrewPanel.x * scale, screen.size.y}};
-        const auto isShown = [&](const CameraPose& pose, Vec2 car) {
-            const Vec3 eye = Lifted(car) + pose.eye;
-            const Quat turn = glm::inverse(FromEuler({kPitch, pose.yaw, 0}));
-            for (const ScreenMark& mark : marks) {
-                const Vec3 local = turn * (mark.point - eye);
-                if (local.z <= 0)
-                    return false;
-                const Vec2 middle = (Vec2(local.x, -local.y) / local.z / reach + 1.f) / 2.f * screen.size;
-                const Rect box{middle + Vec2(mark.box.min.x, -mark.box.max.y) * scale,
-                               middle + Vec2(mark.box.max.x, -mark.box.min.y) * scale};
-                if (box.min.x < free.min.x || box.min.y < free.min.y || box.max.x > free.max.x ||
-                    box.max.y > free.max.y || !box.Intersection(crew).IsEmpty())
-                    return false;
-            }
-            return true;
-        };
-        bool isEverShown = false;
-        for (const Leg& leg : route.Legs()) {
-            for (float along = 0; along <= leg.length && !isEverShown; along += kCarStep)
-                isEverShown = isShown(kPoses[PoseOn(leg)], leg.frame.At({along, 0}));
-        }
-        if (!isEverShown)
+        if (!IsEverShownWhole(route, marks, screen.size))
             return screen.name;
     }
     return std::nullopt;

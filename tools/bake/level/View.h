@@ -22,8 +22,17 @@ struct ScreenMark {
     Rect box;
 };
 
-/// The first shape of screen, of "3:4", "9:16" and "9:21", on which no moment of a run along `route` shows all the
-/// marks at once in what the HUD leaves free. None when every shape does.
+/// Round a piece on screen: the force bubble over its head, as templates/hud/LootBubble draws it, and the hint's ring
+/// and hand, which taps at its foot from above, as templates/hud/Finger draws them.
+inline constexpr Rect kBubble{{-85, 0}, {85, 118}};
+inline constexpr Rect kHand{{-85, -85}, {134, 250}};
+
+/// Whether some moment of a run along `route` shows all the marks at once in what the HUD leaves free, on a screen of
+/// that size in pixels.
+bool IsEverShownWhole(const Route& route, const std::vector<ScreenMark>& marks, Vec2 screen);
+
+/// The first shape of screen, of "3:4" and "9:16", on which no moment of a run along `route` shows all the marks at
+/// once in what the HUD leaves free. None when both do, and so does any taller screen.
 std::optional<std::string_view> ScreenThatCuts(const Route& route, const std::vector<ScreenMark>& marks);
 
 } // namespace bake
