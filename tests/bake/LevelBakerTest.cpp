@@ -91,8 +91,8 @@ TEST_F(LevelBakerTest, RefusesRoutesThatCannotBeDriven) {
 }
 
 TEST_F(LevelBakerTest, KeepsPeopleOutOfDeepWater) {
-    // The sea is deep from 6 past the shore, give or take a wave; the dock is deep inside its rim. A pier, laid later,
-    // lies over either, but one that does not reach the shallows cannot be walked to.
+    // With the level's `wade`, the sea is deep from 6 past the shore, give or take a wave; the dock is deep inside its
+    // rim. A pier, laid later, lies over either, but one that does not reach the shallows cannot be walked to.
     const std::pair<const char*, const char*> cases[] = {
         {"{id: 5, loot: crab, at: [20, 19]}", "yaml:6: a carrier slot of crab 5 is in deep water"},
         {"{id: 5, loot: crab, at: [20, 12.5]}", "yaml:6: a carrier slot of crab 5 is in deep water"},
@@ -124,8 +124,28 @@ things:
   - {{ground: dock, at: [20, 12], size: [8, 3]}}
   - {}
   - {{id: 1, loot: dustbin, at: [10, 5]}}
+wade: 6
 )",
                                                     entry));
+        if (complaint)
+            EXPECT_THAT(errors, testing::HasSubstr(complaint));
+        else
+            EXPECT_THAT(errors, IsEmpty());
+    }
+}
+
+TEST_F(LevelBakerTest, OnABeachPeopleStandOnTheSandAndNotInTheSurf) {
+    // The beach's sea is drawn as water from its foam line at the shore, so people go no further unless a level lets
+    // them wade.
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"[20, 19.5]", "", "yaml:4: a carrier slot of crab 5 is in deep water"},
+        {"[20, 19.5]", "wade: 6", nullptr},
+        {"[20, 15.5]", "", nullptr},
+    };
+    for (const auto& [at, wade, complaint] : cases) {
+        SCOPED_TRACE(at);
+        const std::string errors = Bake(fmt::format(
+            "theme: beach\nroute: [Line: 40]\nshore: 18\nthings: [{{id: 5, loot: crab, at: {}}}]\n{}", at, wade));
         if (complaint)
             EXPECT_THAT(errors, testing::HasSubstr(complaint));
         else
@@ -141,6 +161,7 @@ things:
   - {ground: dock, at: [20, 12], size: [8, 3]}
   - {ground: pier, at: [20, 15], size: [1.5, 12]}
   - {id: 1, loot: dustbin, at: [10, 5]}
+wade: 6
 )"),
                 IsEmpty());
     NavMesh mesh;
