@@ -267,7 +267,7 @@ Value Marathon() {
 }
 
 /// The whole campaign as the bot plays it with the luck of `seed`; `player` is empty for a good player, or "novice".
-/// The minutes of play, and the runs that each level took, in the order played.
+/// The minutes of play, and each street with its chapter and the runs that it took, in the order played.
 Value Campaign(const std::string& player, uint64_t seed) {
     playtest::Playtest game({.engine{.seed = seed}});
     const Value campaign = game.Execute("bot campaign " + player);
@@ -281,20 +281,17 @@ Value Campaign(const std::string& player, uint64_t seed) {
             levels.push_back(run["level"].AsInt());
         upgraded += run["upgrades"].AsInt() > 0;
     }
-    Value figures = Value::Map({{"minutes", campaign["minutes"]},
-                                {"errors", campaign["errors"]},
-                                {"upgraded_share", upgraded / campaign["runs"].AsDouble()},
-                                {"crew", campaign["crew"]}});
-    int early = 0, later = 0;
-    for (size_t place = 0; place < levels.size(); ++place) {
-        const int level = levels[place];
-        figures.Set(fmt::format("runs_{:02}", place + 1), runs[level]);
-        int& most = Player().m_levelMgr.GetLevelData(level)->m_DATA->CHAPTER.at(0) <= 1 ? early : later;
-        most = std::max(most, runs[level]);
+    Value streets = Value::List();
+    for (const int level : levels) {
+        const LEVEL_DATA& row = *Player().m_levelMgr.GetLevelData(level)->m_DATA;
+        streets.Append(
+            Value::Map({{"name", std::string(row.NAME)}, {"chapter", row.CHAPTER.at(0)}, {"runs", runs[level]}}));
     }
-    figures.Set("most_runs_early", early);
-    figures.Set("most_runs_later", later);
-    return figures;
+    return Value::Map({{"minutes", campaign["minutes"]},
+                       {"errors", campaign["errors"]},
+                       {"upgraded_share", upgraded / campaign["runs"].AsDouble()},
+                       {"crew", campaign["crew"]},
+                       {"streets", streets}});
 }
 
 } // namespace

@@ -8,10 +8,12 @@
 #include <fmt/core.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <ranges>
-#include <span>
+#include <thread>
 
 namespace bench {
 
@@ -113,60 +115,143 @@ std::string Percent(double change) {
     return fmt::format("{:+.1f} %", change * 100);
 }
 
-/// The runs that each level took, in the order played, as one digit each.
-std::string RunsByLevel(const Medians& campaign) {
-    std::string runs;
-    for (const auto& [key, value] : campaign) {
-        if (key.starts_with("runs_"))
-            runs += fmt::format("{:.0f}", value);
-    }
-    return runs;
+/// How many figure processes run at once: `TOVALUND_JOBS`, which `make` sets from `JOBS`, or one.
+int Jobs() {
+    const char* jobs = std::getenv("TOVALUND_JOBS");
+    return jobs && std::atoi(jobs) > 0 ? std::atoi(jobs) : 1;
 }
 
-/// The campaign is played by the bot as a good player and as a novice, each with the luck of these seeds.
-constexpr std::array kCampaignSeeds{11, 22, 33};
+/// A figure, and what went wrong in measuring it.
+using Failure = std::pair<std::string, std::string>;
+
+/// Each figure in a process of its own, `jobs` of them at once. A figure that could not be measured is null, and in
+/// `failures`.
+std::vector<Value> MeasureAtOnce(const std::vector<std::string>& figures, int jobs, std::vector<Failure>& failures) {
+    std::vector<Value> measured(figures.size());
+    std::vector<std::string> failed(figures.size());
+    std::atomic<size_t> next = 0;
+    {
+        std::vector<std::jthread> workers;
+        for (int job = 0; job < std::min<int>(jobs, static_cast<int>(figures.size())); ++job) {
+            workers.emplace_back([&] {
+                for (size_t one; (one = next++) < figures.size();) {
+                    try {
+                        measured[one] = RunOnce(figures[one]).figures;
+                    } catch (const std::exception& error) {
+                        failed[one] = error.what();
+                    }
+                }
+            });
+        }
+    }
+    for (size_t one = 0; one < figures.size(); ++one) {
+        if (!failed[one].empty())
+            failures.emplace_back(figures[one], failed[one]);
+    }
+    return measured;
+}
+
+/// The campaign is played by the bot as a good player and as a novice, each with the luck of every one of these seeds.
+constexpr int kFirstCampaignSeed = 1;
+constexpr int kCampaignSeeds = 50;
+
+/// A street at its worst over the seeds: the most runs that it took, and the first seed that took as many.
+struct Worst {
+    int chapter = 0;
+    int runs = 0;
+    int seed = 0;
+};
+
+/// Each player's campaigns over the seeds: the range of their minutes, the worst of each street in the order played,
+/// and what every campaign shares.
+struct Campaigns {
+    std::vector<std::pair<std::string, Worst>> streets;
+    double shortest = 1e9, longest = 0, leastUpgraded = 1, leastCrew = 1e9;
+    int won = 0;
+
+    void Add(const Value& campaign, int seed) {
+        ++won;
+        shortest = std::min(shortest, campaign["minutes"].AsDouble());
+        longest = std::max(longest, campaign["minutes"].AsDouble());
+        leastUpgraded = std::min(leastUpgraded, campaign["upgraded_share"].AsDouble());
+        leastCrew = std::min(leastCrew, campaign["crew"].AsDouble());
+        for (const Value& street : campaign["streets"].Items()) {
+            const std::string name = street["name"].AsText();
+            auto known = std::ranges::find(streets, name, &std::pair<std::string, Worst>::first);
+            if (known == streets.end())
+                known = streets.insert(streets.end(), {name, {.chapter = street["chapter"].AsInt()}});
+            if (street["runs"].AsInt() > known->second.runs)
+                known->second = {known->second.chapter, street["runs"].AsInt(), seed};
+        }
+    }
+
+    /// The street that took the most runs, among those of the chapters from `chapter` on, or up to it.
+    std::pair<std::string, Worst> WorstStreet(auto inChapters) const {
+        std::pair<std::string, Worst> worst;
+        for (const auto& street : streets) {
+            if (inChapters(street.second.chapter) && street.second.runs > worst.second.runs)
+                worst = street;
+        }
+        return worst;
+    }
+
+    /// The worst runs of every street, in the order played, as one digit each.
+    std::string WorstRuns() const {
+        std::string digits;
+        for (const auto& street : streets)
+            digits += std::to_string(street.second.runs);
+        return digits;
+    }
+};
+
+std::string Describe(const std::pair<std::string, Worst>& street) {
+    return fmt::format("{} runs, {} (seed {})", street.second.runs, street.first, street.second.seed);
+}
 
 void AddCampaignRows(Table& table) {
+    const int jobs = Jobs();
     std::vector<std::string> figures;
     for (const std::string player : {"campaign", "novice"}) {
-        for (const int seed : kCampaignSeeds)
+        for (int seed = kFirstCampaignSeed; seed < kFirstCampaignSeed + kCampaignSeeds; ++seed)
             figures.push_back(fmt::format("{}:{}", player, seed));
     }
-    const std::vector<Medians> campaigns = Measure(figures, 1);
-    const auto played = [&](bool novice) {
-        return std::span(campaigns).subspan(novice ? kCampaignSeeds.size() : 0, kCampaignSeeds.size());
-    };
-    const auto most = [&](bool novice, const char* field) {
-        return std::ranges::max(played(novice) |
-                                std::views::transform([&](const Medians& one) { return one.at(field); }));
-    };
-    const auto least = [&](bool novice, const char* field) {
-        return std::ranges::min(played(novice) |
-                                std::views::transform([&](const Medians& one) { return one.at(field); }));
-    };
-    const auto runs = [&](bool novice) {
-        std::string text = "runs a level, seed";
-        for (size_t one = 0; one < kCampaignSeeds.size(); ++one)
-            text += fmt::format("{} {}: {}", one > 0 ? "," : "", kCampaignSeeds[one], RunsByLevel(played(novice)[one]));
-        return text;
-    };
-    const std::string seeds =
-        fmt::format("seeds {}, {} and {}", kCampaignSeeds[0], kCampaignSeeds[1], kCampaignSeeds[2]);
+    std::vector<Failure> failures;
+    const Clock::time_point start = Clock::now();
+    const std::vector<Value> measured = MeasureAtOnce(figures, jobs, failures);
+    const double minutes = std::chrono::duration<double>(Clock::now() - start).count() / 60;
+    std::array<Campaigns, 2> played;
+    for (size_t one = 0; one < measured.size(); ++one) {
+        if (!measured[one].IsNull())
+            played[one / kCampaignSeeds].Add(measured[one],
+                                             kFirstCampaignSeed + static_cast<int>(one % kCampaignSeeds));
+    }
 
-    const double shortest = least(false, "minutes"), longest = most(false, "minutes");
-    table.Row("Campaign played by the bot, " + seeds, fmt::format("{:.1f} to {:.1f} min", shortest, longest),
-              "20 to 45 min", runs(false), shortest >= 20 && longest <= 45);
-    const double mostRuns = std::max(most(false, "most_runs_early"), most(false, "most_runs_later"));
-    table.Row("  its most runs of a level", fmt::format("{:.0f}", mostRuns), "3",
-              fmt::format("runs with an upgrade: at least {:.0f} %; crew at the end {:.0f}",
-                          least(false, "upgraded_share") * 100, least(false, "crew")),
-              mostRuns <= 3);
-    const double early = most(true, "most_runs_early"), later = most(true, "most_runs_later");
-    table.Row("Campaign played by a novice, " + seeds,
-              fmt::format("at most {:.0f} runs a level, then {:.0f}", early, later),
-              "3 to the first chapter's end, then 4",
-              fmt::format("{}; {:.1f} to {:.1f} min", runs(true), least(true, "minutes"), most(true, "minutes")),
-              early <= 3 && later <= 4);
+    const std::string seeds =
+        fmt::format("seeds {} to {}", kFirstCampaignSeed, kFirstCampaignSeed + kCampaignSeeds - 1);
+    const auto everyChapter = [](int) { return true; };
+    const auto firstChapter = [](int chapter) { return chapter <= 1; };
+    const auto laterChapters = [](int chapter) { return chapter > 1; };
+    const Campaigns& good = played[0];
+    const Campaigns& novice = played[1];
+
+    table.Row(fmt::format("Campaign played by the bot, {} ({} won)", seeds, good.won),
+              fmt::format("{:.1f} to {:.1f} min", good.shortest, good.longest), "20 to 45 min",
+              fmt::format("{} campaigns of both players in {:.1f} min, {} at once", figures.size(), minutes, jobs),
+              good.won == kCampaignSeeds && good.shortest >= 20 && good.longest <= 45);
+    const auto goodWorst = good.WorstStreet(everyChapter);
+    table.Row(
+        "  its worst street", Describe(goodWorst), "3",
+        fmt::format("worst runs of each street: {}; runs with an upgrade: at least {:.0f} %; crew at the end {:.0f}",
+                    good.WorstRuns(), good.leastUpgraded * 100, good.leastCrew),
+        goodWorst.second.runs <= 3);
+    const auto early = novice.WorstStreet(firstChapter), later = novice.WorstStreet(laterChapters);
+    table.Row(fmt::format("Campaign played by a novice, {} ({} won)", seeds, novice.won),
+              fmt::format("{:.1f} to {:.1f} min", novice.shortest, novice.longest), "",
+              fmt::format("worst runs of each street: {}", novice.WorstRuns()), novice.won == kCampaignSeeds);
+    table.Row("  its worst street to the first chapter's end", Describe(early), "3", "", early.second.runs <= 3);
+    table.Row("  its worst street after", Describe(later), "4", "", later.second.runs <= 4);
+    for (const auto& [figure, error] : failures)
+        table.Row("  not won", figure, "", error.substr(0, error.find('\n')), false);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "player/save/StorageRecords.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 namespace game {
@@ -46,9 +47,28 @@ bool ObjLevel::CheckCanUnlockSelf() {
     if (m_isUnlock)
         return false;
     const ObjLevel* previous = GetPreLevelData();
-    if (!previous || previous->m_collectionPrecent >= previous->m_DATA->UNLOCK_NEXT_LEVEL_PERCENT)
+    if (!previous || previous->HasMetThreshold())
         m_isUnlock = m_isNew = true;
     return m_isUnlock;
+}
+
+float ObjLevel::ShareOf(int pieces, int lootPieces) {
+    return lootPieces > 0 ? static_cast<float>(pieces) / static_cast<float>(lootPieces) : 0;
+}
+
+bool ObjLevel::HasMetThreshold() const {
+    return m_collectionPrecent >= m_DATA->UNLOCK_NEXT_LEVEL_PERCENT;
+}
+
+int ObjLevel::GoalPieces(int lootPieces) const {
+    const float threshold = m_DATA->UNLOCK_NEXT_LEVEL_PERCENT;
+    // The product rounded up, then put right where the share in floats falls the other side of the threshold.
+    int goal = std::clamp(static_cast<int>(std::ceil(static_cast<double>(threshold) * lootPieces)), 0, lootPieces);
+    while (goal > 0 && ShareOf(goal - 1, lootPieces) >= threshold)
+        --goal;
+    while (goal <= lootPieces && ShareOf(goal, lootPieces) < threshold)
+        ++goal;
+    return goal;
 }
 
 ObjLevel* ObjLevel::GetPreLevelData() const {

@@ -54,6 +54,14 @@ public:
     /// True only when this call unlocked it.
     bool CheckCanUnlockSelf();
 
+    /// The share of a level's loot that `pieces` of its `lootPieces` make, as it is kept in `m_collectionPrecent`.
+    static float ShareOf(int pieces, int lootPieces);
+    /// Whether the share collected so far opens the next level.
+    bool HasMetThreshold() const;
+    /// The level's goal, a whole number of pieces: the fewest of its `lootPieces` whose share meets the threshold, so
+    /// that the next level opens exactly when that many are in. One more than all of them when none would do.
+    int GoalPieces(int lootPieces) const;
+
     ObjLevel* GetPreLevelData() const;
     bool HasNextLevel() const;
     ObjLevel* GetNextLevel() const;

@@ -48,6 +48,13 @@ inline int WholePercent(float share) {
     return static_cast<int>(share * 100);
 }
 
+/// How much of a bar of the level's goal is filled for a share of it. A piece or two short of a goal of sixty, a bar
+/// in proportion would look full; so short of the goal it stops clearly before its end, which only the goal fills.
+inline float GoalBarFill(float share) {
+    constexpr float kShortOfTheGoal = 0.94f;
+    return share >= 1 ? 1 : share * kShortOfTheGoal;
+}
+
 /// Replaces whatever is below `parent` with the model of a CONSTANT_ASSETBUNDLE row. None when it cannot be made.
 Ref<GameObject> ShowModel(int assetBundleId, Ref<Transform> parent);
 

@@ -28,6 +28,8 @@
 #include "ui/hud/UIGuide_Finger.h"
 #include "ui/level/UIGameFinish_.h"
 
+#include <fmt/core.h>
+
 #include <set>
 
 namespace game {
@@ -482,6 +484,39 @@ TEST_F(Hud, TallyOfNothingEndsOnTimeAndIgnoresAnEarlyTap) {
     RunSeconds(ScreenConstant(EScreenConstant::TallySeconds) + 2.1);
     tally.m_clickMask->OnPointerClick({});
     EXPECT_EQ(Hub().Phase().m_phaseState, EGamePhaseState::End);
+}
+
+// A street's goal is a whole number of pieces. With its threshold a hair above some count of them, that count is one
+// piece short, and the meter must say so: neither 99 % and a bar that looks full, nor 100 %.
+TEST_F(Hud, MeterReadsTheGoalReachedOnlyWithItsLastPiece) {
+    Play();
+    const std::vector<LevelData_Booty>& loot = Hub().m_runtimeLevelData->m_levelDatas->m_bootys;
+    const int total = static_cast<int>(loot.size());
+    const int goal = total / 2 + 1;
+    m_row.UNLOCK_NEXT_LEVEL_PERCENT = (static_cast<float>(goal) - 0.99f) / static_cast<float>(total);
+    UIBootyCollection& meter = *FindObjectOfType<UIBootyCollection>();
+    const auto collect = [&](int pieces) {
+        m_level->m_collectionBootys.clear();
+        for (int one = 0; one < pieces; ++one)
+            m_level->m_collectionBootys.push_back(loot[one].m_bootyIndexId);
+        Hub().m_runtimeLevelData->UpdateCollectionPrecent();
+        meter.RefreshUI();
+        RunFrames();
+    };
+    EXPECT_EQ(Hub().m_bootyCount.GoalCount(), goal);
+
+    collect(goal - 1);
+    EXPECT_FALSE(m_level->HasMetThreshold());
+    EXPECT_EQ(meter.m_collectionPercent->Text(), fmt::format("{}%", (goal - 1) * 100 / goal));
+    // Short of the goal, the bar keeps a clear part of its length empty.
+    EXPECT_LE(meter.m_collectionSlider->GetValue(), 0.95f);
+    EXPECT_GT(meter.m_collectionSlider->GetValue(), 0.8f);
+    EXPECT_THAT(playtest::VisibleTexts(), Not(Contains("Goal reached!")));
+
+    collect(goal);
+    EXPECT_TRUE(m_level->HasMetThreshold());
+    EXPECT_EQ(Hub().m_bootyCount.GetCollectionPer(), 1);
+    EXPECT_THAT(playtest::VisibleTexts(), Contains("Goal reached!"));
 }
 
 // The baker keeps loot clear of the HUD by what it takes the HUD to cover, which must hold on every shape of screen.

@@ -34,5 +34,13 @@ TEST_F(BotAtWork, SpendsInTheShopAndOnUpgradesAndClearsTheRoadBlock) {
     EXPECT_FALSE(run.crashed);
 }
 
+// A run's progress of 1 says that the next level opens, so anything short of the goal reads below it.
+TEST(BotReport, ReadsProgressRoundedDownToHundredthsAndOneOnlyAtTheGoal) {
+    for (const auto& [pieces, goal, progress] :
+         {std::tuple{67, 68, 0.98}, {199, 200, 0.99}, {29, 100, 0.29}, {0, 10, 0.0}, {68, 68, 1.0}, {70, 68, 1.0}}) {
+        EXPECT_EQ((RunReport{.pieces = pieces, .goal = goal}.Progress()), progress) << pieces << " of " << goal;
+    }
+}
+
 } // namespace
 } // namespace playtest

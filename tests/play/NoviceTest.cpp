@@ -24,8 +24,9 @@ protected:
         double start = 0;
         double end = -1;
         Vec2 point;
-        std::map<int, Vec2> inPlace; ///< The middle of each piece's model on the screen, by its id.
-        std::vector<Vec2> seen;      ///< What the novice had to choose from.
+        std::map<int, Vec2> inPlace;                 ///< The middle of each piece's model on the screen, by its id.
+        std::vector<Vec2> seen;                      ///< What the novice had to choose from.
+        std::vector<std::pair<Vec2, float>> weighed; ///< The middle and the weight of each piece there to be taken.
     };
 
     /// The middle of the model of each piece that is neither collected nor lifted, on the screen.
@@ -43,13 +44,30 @@ protected:
         return middles;
     }
 
+    /// The pieces in place that can be taken, whose middles are on the screen and clear of the HUD, with their weights:
+    /// what a player could press, found without the novice's own sight.
+    static std::vector<std::pair<Vec2, float>> WeighedInView() {
+        const std::map<int, Vec2> middles = MiddlesInPlace();
+        std::vector<std::pair<Vec2, float>> weighed;
+        for (const Ref<BootyStruct>& piece : Hub().m_bootyController->m_bootys) {
+            const auto middle = piece ? middles.find(piece->m_bootyIndexId) : middles.end();
+            if (middle != middles.end() && piece->m_isUnlock &&
+                Rect(Vec2(0), Screen::Size()).Contains(middle->second) && !IsUnderHud(middle->second))
+                weighed.emplace_back(middle->second, piece->Weight());
+        }
+        return weighed;
+    }
+
     std::vector<Touch> m_touches;
 
 private:
     void Press(Vec2 point) override {
         if (m_touches.empty() || m_touches.back().end >= 0)
-            m_touches.push_back(
-                {.start = m_hand.Clock(), .point = point, .inPlace = MiddlesInPlace(), .seen = OutlinedLootInView()});
+            m_touches.push_back({.start = m_hand.Clock(),
+                                 .point = point,
+                                 .inPlace = MiddlesInPlace(),
+                                 .seen = OutlinedLootInView(),
+                                 .weighed = WeighedInView()});
         InputFeed::Press(point);
     }
 
@@ -100,6 +118,33 @@ TEST_F(Novice, PressesASecondNearAPieceInPlaceEveryTwoSecondsAndPicksAtRandom) {
     const auto lifted = std::ranges::count_if(
         Hub().m_bootyController->m_bootys, [](const Ref<BootyStruct>& piece) { return !piece || !piece->IsInPlace(); });
     EXPECT_GT(lifted, 0);
+}
+
+// What a piece weighs plays no part in the novice's choice: it presses pieces with several lighter ones in view, and
+// pieces with several heavier ones, so that it keeps neither to the lightest few nor to the heaviest.
+TEST_F(Novice, PicksWhateverItWeighs) {
+    constexpr int kMoves = 16;
+    Open(1020100, 5);
+    Start();
+    m_touches.clear();
+    for (int move = 0; move < kMoves; ++move)
+        MakeNoviceMove(m_hand);
+
+    ASSERT_EQ(m_touches.size(), kMoves);
+    int pastTheLightest = 0, shortOfTheHeaviest = 0;
+    for (const Touch& touch : m_touches) {
+        ASSERT_FALSE(touch.weighed.empty());
+        const auto& [middle, weight] = *std::ranges::min_element(
+            touch.weighed, {}, [&](const auto& piece) { return glm::distance(piece.first, touch.point); });
+        const auto lighter =
+            std::ranges::count_if(touch.weighed, [&](const auto& piece) { return piece.second < weight; });
+        const auto heavier =
+            std::ranges::count_if(touch.weighed, [&](const auto& piece) { return piece.second > weight; });
+        pastTheLightest += lighter >= 3;
+        shortOfTheHeaviest += heavier >= 3;
+    }
+    EXPECT_GE(pastTheLightest, kMoves / 4);
+    EXPECT_GE(shortOfTheHeaviest, kMoves / 4);
 }
 
 // The car drives on with nobody sent out, so that pieces pass under the crew's panel and the meter.

@@ -5,6 +5,8 @@
 #include "foundation/logging/Debugger.h"
 #include "framework/time/TimeHelper.h"
 
+#include <fmt/core.h>
+
 namespace game {
 
 PlayerTest::PlayerTest() {
@@ -99,6 +101,32 @@ TEST_F(PlayerTest, ALevelOpensAtExactlyTheThresholdOfTheOneBefore) {
 
     first.m_isUnlock = false;
     EXPECT_TRUE(first.CheckCanUnlockSelf()) << "no level leads to it";
+}
+
+// The goal that the screens count down to must open the next level with its last piece, and not a piece before: for
+// every threshold of the table and every size of loot a level could have.
+TEST_F(PlayerTest, ALevelsGoalIsTheFewestWholePiecesWhoseShareOpensTheNextLevel) {
+    std::vector<float> thresholds{0.001f, 0.5f, 0.55f, 0.77f, 1};
+    for (const LEVEL_DATA& row : DICT_LEVEL::Para())
+        thresholds.push_back(row.UNLOCK_NEXT_LEVEL_PERCENT);
+    for (const float threshold : thresholds) {
+        LEVEL_DATA row;
+        row.UNLOCK_NEXT_LEVEL_PERCENT = threshold;
+        ObjLevel level(row);
+        for (int total = 1; total <= 200; ++total) {
+            const int goal = level.GoalPieces(total);
+            SCOPED_TRACE(fmt::format("{} of {}: goal {}", threshold, total, goal));
+            ASSERT_GE(goal, 1);
+            ASSERT_LE(goal, total);
+            level.m_collectionPrecent = ObjLevel::ShareOf(goal, total);
+            EXPECT_TRUE(level.HasMetThreshold());
+            level.m_collectionPrecent = ObjLevel::ShareOf(goal - 1, total);
+            EXPECT_FALSE(level.HasMetThreshold());
+        }
+    }
+    LEVEL_DATA row;
+    row.UNLOCK_NEXT_LEVEL_PERCENT = 0.77f;
+    EXPECT_EQ(ObjLevel(row).GoalPieces(86), 67) << "66.22 pieces are 67";
 }
 
 TEST_F(PlayerTest, LoadingRepairsWhatTheTablesNoLongerHave) {

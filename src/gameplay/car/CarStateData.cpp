@@ -33,9 +33,7 @@ void AnnounceTurn(ERoadPointType turn) {
 
 /// Without a loot file nothing can be collected, and waiting would be for ever.
 bool TutorialIsUnfinished() {
-    const ObjLevel& level = *Hub().m_levelData;
-    return Hub().m_runtimeLevelData->m_levelDatas &&
-           level.m_collectionPrecent < level.m_DATA->UNLOCK_NEXT_LEVEL_PERCENT;
+    return Hub().m_runtimeLevelData->m_levelDatas && !Hub().m_levelData->HasMetThreshold();
 }
 
 } // namespace

@@ -56,8 +56,8 @@ RuntimeLevelData::RuntimeLevelData(ObjLevel& level)
 
 void RuntimeLevelData::UpdateCollectionPrecent() {
     if (m_levelDatas) {
-        m_levelData->m_collectionPrecent = static_cast<float>(m_levelData->m_collectionBootys.size()) /
-                                           static_cast<float>(m_levelDatas->m_bootys.size());
+        m_levelData->m_collectionPrecent = ObjLevel::ShareOf(static_cast<int>(m_levelData->m_collectionBootys.size()),
+                                                             static_cast<int>(m_levelDatas->m_bootys.size()));
     }
 }
 
@@ -160,10 +160,17 @@ int BootyCollectionManager::TotalCount() const {
     return loot ? static_cast<int>(loot->m_bootys.size()) : 0;
 }
 
+int BootyCollectionManager::GoalCount() const {
+    return Hub().m_levelData->GoalPieces(TotalCount());
+}
+
 float BootyCollectionManager::GetCollectionPer() const {
-    const ObjLevel& level = *Hub().m_levelData;
-    const float threshold = level.m_DATA->UNLOCK_NEXT_LEVEL_PERCENT;
-    return threshold > 0 ? Clamp01(level.m_collectionPrecent / threshold) : 1;
+    // Counted in whole pieces, so that a piece short of the goal never reads as reached; without a loot file only
+    // the saved share tells.
+    if (Hub().m_levelData->HasMetThreshold())
+        return 1;
+    const int goal = GoalCount();
+    return TotalCount() > 0 && goal > 0 ? Clamp01(static_cast<float>(CollectionCount()) / static_cast<float>(goal)) : 0;
 }
 
 } // namespace game

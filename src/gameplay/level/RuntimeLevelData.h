@@ -63,7 +63,9 @@ class BootyCollectionManager {
 public:
     int CollectionCount() const;
     int TotalCount() const;
-    /// From 0 to 1, where 1 is the share that opens the next level.
+    /// The pieces that open the next level.
+    int GoalCount() const;
+    /// The pieces collected over the goal, from 0 to 1; 1 exactly when the next level opens.
     float GetCollectionPer() const;
     bool CollectionFinish() const { return GetCollectionPer() >= 1; }
 };

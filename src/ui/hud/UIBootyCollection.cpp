@@ -16,7 +16,7 @@ void UIBootyCollection::RefreshUI() {
         return;
     const float share = collection.GetCollectionPer();
     VE3Zuduze::SetText(m_collectionPercent, "{0}%", WholePercent(share));
-    VE3Zuduze::SetValue(m_collectionSlider, share);
+    VE3Zuduze::SetValue(m_collectionSlider, GoalBarFill(share));
 }
 
 void UIBootyCollection::ShowFinished(bool finished) {

@@ -40,7 +40,7 @@ void UIGameFinish::Show(ObjLevel& levelData) {
         VE3Zuduze::SetText(name, levelData.m_DATA->NAME);
 
     const float share = Hub().m_bootyCount.GetCollectionPer();
-    VE3Zuduze::SetValue(m_collectionGoldSlider, share);
+    VE3Zuduze::SetValue(m_collectionGoldSlider, GoalBarFill(share));
     VE3Zuduze::SetText(m_collectionGoldTx, "{0}%", WholePercent(share));
 
     m_upgradeRobberCount->SetData(levelData, EUpgradeLevelType::RobberCount);

@@ -104,9 +104,9 @@ void UIGameFinish_::TakeOverFromHud() {
     const RuntimeLevelData& run = *Hub().m_runtimeLevelData;
     const Ref<Slider> meter = Meter()->m_collectionSlider;
     Meter()->ShowFinished(false);
-    meter->SetValue(run.m_startCollectionPercent);
+    meter->SetValue(GoalBarFill(run.m_startCollectionPercent));
     Tween::To(meter, run.m_startCollectionPercent, run.m_endCollectionPercent, TallySeconds(), [meter](float share) {
-        meter->SetValue(share);
+        meter->SetValue(GoalBarFill(share));
     }).SetEase(EEase::Linear);
 }
 
@@ -157,7 +157,7 @@ void UIGameFinish_::Toss(GameObject& loot) const {
 void UIGameFinish_::ShowProgress(float progress) {
     const RuntimeLevelData& run = *Hub().m_runtimeLevelData;
     const float share = std::lerp(run.m_startCollectionPercent, run.m_endCollectionPercent, progress);
-    VE3Zuduze::SetValue(m_slider, share);
+    VE3Zuduze::SetValue(m_slider, GoalBarFill(share));
     VE3Zuduze::SetText(m_sliderPercent, "{0}%", std::clamp(WholePercent(share), 0, 100));
     if (share >= 1 && Meter())
         Meter()->ShowFinished(true);

@@ -53,10 +53,15 @@ const ObjLevel& FurthestOpenLevel() {
 
 bool IsCampaignWon() {
     const ObjLevel& level = FurthestOpenLevel();
-    return !level.HasNextLevel() && level.m_collectionPrecent >= level.m_DATA->UNLOCK_NEXT_LEVEL_PERCENT;
+    return !level.HasNextLevel() && level.HasMetThreshold();
 }
 
 } // namespace
+
+double RunReport::Progress() const {
+    // In whole numbers, since a share in floats can fall a hair either side of a hundredth.
+    return goal > 0 ? std::min(pieces, goal) * 100 / goal / 100.0 : 1.0;
+}
 
 void Bot::PlayLevel(ESpending spending) {
     EnterLevel();
@@ -71,7 +76,8 @@ void Bot::PlayLevel(ESpending spending) {
 
     run.crew = Player().m_tab.GetRobborCount();
     run.newPieces = hub->m_bootyCount.CollectionCount() - collectedBefore;
-    run.progress = hub->m_bootyCount.GetCollectionPer();
+    run.pieces = hub->m_bootyCount.CollectionCount();
+    run.goal = hub->m_bootyCount.GoalCount();
     run.gold = hub->m_runtimeLevelData->m_collectionGold;
     TapThrough("the tally to end", [&] { return !hub || Phase() == End; });
     m_runs.push_back(run);

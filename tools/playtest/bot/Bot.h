@@ -13,10 +13,14 @@ struct RunReport {
     int crew = 0;
     double seconds = 0; ///< While the car drove and waited for its crew.
     int newPieces = 0;
-    float progress = 0; ///< Afterwards; at 1 the next level opens.
+    int pieces = 0; ///< Of the level, collected so far.
+    int goal = 0;   ///< The pieces that open the next level.
     double gold = 0;
     bool fever = false;
     bool crashed = false;
+
+    /// The share of the goal collected, rounded down to hundredths: 1 only once the next level opens.
+    double Progress() const;
 };
 
 /// Plays the game as a person does: by touch alone, on what the screen shows. Whatever cannot be done within a

@@ -26,7 +26,9 @@ Value Describe(const RunReport& run) {
                        {"crew", run.crew},
                        {"seconds", std::lround(run.seconds)},
                        {"new_pieces", run.newPieces},
-                       {"progress", Hundredths(run.progress)},
+                       {"pieces", run.pieces},
+                       {"goal", run.goal},
+                       {"progress", run.Progress()},
                        {"gold", std::lround(run.gold)},
                        {"fever", run.fever},
                        {"crashed", run.crashed}});
