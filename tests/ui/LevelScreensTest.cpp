@@ -6,6 +6,7 @@
 #include "gameplay/level/GameController.h"
 #include "player/save/GameSaverStorage.h"
 #include "services/analytics/GameDataManager.h"
+#include "ui/ScreenTools.h"
 #include "ui/hud/UIItem.h"
 #include "ui/level/ChapterIcon.h"
 #include "ui/level/UIGameFinish.h"
@@ -278,6 +279,18 @@ TEST_F(ScreenTest, TheTextEffectDrawsShadowThenOutlineBehindTheGlyphs) {
     EXPECT_EQ(offsets, (std::vector<Vec2>{{0, -5}, {1, 2}, {1, -2}, {-1, 2}, {-1, -2}, {0, 0}}));
     EXPECT_EQ(stream.front().color.a, 20);
     EXPECT_EQ(stream.back().color.a, 102);
+}
+
+// The screens show a share of the goal cut to a whole percent, so that 100 is seen only at the goal; but a share that
+// is a whole percent, as 53 pieces of a goal of 100, is that percent and not one below it.
+TEST(WholePercent, CutsTheShareOfPiecesToTheWholePercentBelowIt) {
+    for (int goal = 1; goal <= 1000; ++goal) {
+        for (int pieces = 0; pieces <= goal; ++pieces)
+            ASSERT_EQ(WholePercent(static_cast<float>(pieces) / static_cast<float>(goal)), pieces * 100 / goal)
+                << pieces << " of " << goal;
+    }
+    for (const auto& [share, percent] : {std::pair{0.29f, 29}, {0.58f, 58}, {0.9999f, 99}, {1.f, 100}, {0.f, 0}})
+        EXPECT_EQ(WholePercent(share), percent) << share;
 }
 
 } // namespace
