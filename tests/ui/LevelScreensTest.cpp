@@ -1,9 +1,11 @@
 #include "ScreenTest.h"
 
 #include "engine/core/Files.h"
+#include "engine/ui/controls/Slider.h"
 #include "framework/helpers/DoubleTool.h"
 #include "framework/scenes/LoadingCurtain.h"
 #include "gameplay/level/GameController.h"
+#include "gameplay/level/RuntimeLevelData.h"
 #include "player/save/GameSaverStorage.h"
 #include "services/analytics/GameDataManager.h"
 #include "ui/ScreenTools.h"
@@ -92,6 +94,35 @@ TEST_F(BetweenLevels, ABoostIsGrantedAtOnceAndShown) {
     EXPECT_FALSE(Shows("Gold +50%"));
     EXPECT_TRUE(CanPress("startButton"));
     EXPECT_FALSE(CanPress("debugButton"));
+}
+
+// A piece short of the goal, the screen's bar stops clearly before its end and its figure below 100; the goal's last
+// piece fills it.
+TEST_F(BetweenLevels, ItsBarLooksFullOnlyAtTheGoal) {
+    const std::vector<LevelData_Booty>& loot = Hub().m_runtimeLevelData->m_levelDatas->m_bootys;
+    const int goal = Hub().m_bootyCount.GoalCount();
+    ASSERT_GT(goal, 1);
+    ObjLevel& level = *Hub().m_levelData;
+    const Slider* bar = nullptr;
+    for (const Ref<Slider>& slider : Hub().m_uiGameStart->GetComponentsInChildren<Slider>(true))
+        bar = slider->Owner().Name() == "Collected" ? &*slider : bar;
+    ASSERT_TRUE(bar);
+    for (const int pieces : {goal - 1, goal}) {
+        SCOPED_TRACE(pieces);
+        level.m_collectionBootys.clear();
+        for (int one = 0; one < pieces; ++one)
+            level.m_collectionBootys.push_back(loot[one].m_bootyIndexId);
+        Hub().m_runtimeLevelData->UpdateCollectionPrecent();
+        Hub().m_uiGameStart->Show(level);
+        RunFrames();
+        if (pieces < goal) {
+            EXPECT_LE(bar->GetValue(), 0.95f);
+            EXPECT_TRUE(Shows(fmt::format("{}%", pieces * 100 / goal)));
+        } else {
+            EXPECT_EQ(bar->GetValue(), 1);
+            EXPECT_TRUE(Shows("100%"));
+        }
+    }
 }
 
 TEST_F(BetweenLevels, AGrantedBossIsPresentedOnce) {
