@@ -195,12 +195,14 @@ struct Campaigns {
         return worst;
     }
 
-    /// The worst runs of every street, in the order played, as one digit each.
+    /// The worst runs of every street, in the order played: one digit each, or, once a street has taken ten runs or
+    /// more, the numbers apart.
     std::string WorstRuns() const {
-        std::string digits;
+        const bool digits = std::ranges::all_of(streets, [](const auto& street) { return street.second.runs < 10; });
+        std::string runs;
         for (const auto& street : streets)
-            digits += std::to_string(street.second.runs);
-        return digits;
+            runs += (digits || runs.empty() ? "" : " ") + std::to_string(street.second.runs);
+        return runs;
     }
 };
 

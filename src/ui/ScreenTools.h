@@ -7,6 +7,8 @@
 #include "player/ObjItem.h"
 #include "ui/popups/ClickMask.h"
 
+#include <cmath>
+
 namespace game {
 
 using ObjectList = std::vector<Ref<GameObject>>;
@@ -43,9 +45,12 @@ inline bool IsCountOf(const IEvent& evt, EItemId itemId) {
     return IsCountOf(evt, static_cast<int>(itemId));
 }
 
-/// Cut, not rounded, so that 100 is shown only when nothing is missing.
+/// Cut, not rounded, so that 100 is shown only when nothing is missing. A share kept in floats falls a hair below the
+/// whole percent that it is, as 53 of 100 does, which is allowed for: far less than what a piece of a goal of
+/// thousands adds.
 inline int WholePercent(float share) {
-    return static_cast<int>(share * 100);
+    constexpr double kFloatError = 1e-4;
+    return static_cast<int>(std::floor(static_cast<double>(share) * 100 + kFloatError));
 }
 
 /// How much of a bar of the level's goal is filled for a share of it. A piece or two short of a goal of sixty, a bar

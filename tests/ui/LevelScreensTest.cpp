@@ -1,11 +1,14 @@
 #include "ScreenTest.h"
 
 #include "engine/core/Files.h"
+#include "engine/ui/controls/Slider.h"
 #include "framework/helpers/DoubleTool.h"
 #include "framework/scenes/LoadingCurtain.h"
 #include "gameplay/level/GameController.h"
+#include "gameplay/level/RuntimeLevelData.h"
 #include "player/save/GameSaverStorage.h"
 #include "services/analytics/GameDataManager.h"
+#include "ui/ScreenTools.h"
 #include "ui/hud/UIItem.h"
 #include "ui/level/ChapterIcon.h"
 #include "ui/level/UIGameFinish.h"
@@ -91,6 +94,35 @@ TEST_F(BetweenLevels, ABoostIsGrantedAtOnceAndShown) {
     EXPECT_FALSE(Shows("Gold +50%"));
     EXPECT_TRUE(CanPress("startButton"));
     EXPECT_FALSE(CanPress("debugButton"));
+}
+
+// A piece short of the goal, the screen's bar stops clearly before its end and its figure below 100; the goal's last
+// piece fills it.
+TEST_F(BetweenLevels, ItsBarLooksFullOnlyAtTheGoal) {
+    const std::vector<LevelData_Booty>& loot = Hub().m_runtimeLevelData->m_levelDatas->m_bootys;
+    const int goal = Hub().m_bootyCount.GoalCount();
+    ASSERT_GT(goal, 1);
+    ObjLevel& level = *Hub().m_levelData;
+    const Slider* bar = nullptr;
+    for (const Ref<Slider>& slider : Hub().m_uiGameStart->GetComponentsInChildren<Slider>(true))
+        bar = slider->Owner().Name() == "Collected" ? &*slider : bar;
+    ASSERT_TRUE(bar);
+    for (const int pieces : {goal - 1, goal}) {
+        SCOPED_TRACE(pieces);
+        level.m_collectionBootys.clear();
+        for (int one = 0; one < pieces; ++one)
+            level.m_collectionBootys.push_back(loot[one].m_bootyIndexId);
+        Hub().m_runtimeLevelData->UpdateCollectionPrecent();
+        Hub().m_uiGameStart->Show(level);
+        RunFrames();
+        if (pieces < goal) {
+            EXPECT_LE(bar->GetValue(), 0.95f);
+            EXPECT_TRUE(Shows(fmt::format("{}%", pieces * 100 / goal)));
+        } else {
+            EXPECT_EQ(bar->GetValue(), 1);
+            EXPECT_TRUE(Shows("100%"));
+        }
+    }
 }
 
 TEST_F(BetweenLevels, AGrantedBossIsPresentedOnce) {
@@ -278,6 +310,18 @@ TEST_F(ScreenTest, TheTextEffectDrawsShadowThenOutlineBehindTheGlyphs) {
     EXPECT_EQ(offsets, (std::vector<Vec2>{{0, -5}, {1, 2}, {1, -2}, {-1, 2}, {-1, -2}, {0, 0}}));
     EXPECT_EQ(stream.front().color.a, 20);
     EXPECT_EQ(stream.back().color.a, 102);
+}
+
+// The screens show a share of the goal cut to a whole percent, so that 100 is seen only at the goal; but a share that
+// is a whole percent, as 53 pieces of a goal of 100, is that percent and not one below it.
+TEST(WholePercent, CutsTheShareOfPiecesToTheWholePercentBelowIt) {
+    for (int goal = 1; goal <= 1000; ++goal) {
+        for (int pieces = 0; pieces <= goal; ++pieces)
+            ASSERT_EQ(WholePercent(static_cast<float>(pieces) / static_cast<float>(goal)), pieces * 100 / goal)
+                << pieces << " of " << goal;
+    }
+    for (const auto& [share, percent] : {std::pair{0.29f, 29}, {0.58f, 58}, {0.9999f, 99}, {1.f, 100}, {0.f, 0}})
+        EXPECT_EQ(WholePercent(share), percent) << share;
 }
 
 } // namespace
