@@ -11,9 +11,8 @@ void CameraAdjust::CreationStep() {
     if (camera.Orthographic()) {
         m_size = camera.OrthographicSize();
         m_targetSize = m_size * (m_w / m_h) / (screen.x / screen.y);
-    } else if (screen.y / screen.x > m_h / m_w) {
-        const float heightAtDesignWidth = std::nearbyint(m_w / screen.x * screen.y);
-        camera.SetFieldOfView(camera.FieldOfView() * heightAtDesignWidth / m_h);
+    } else {
+        camera.SetFieldOfView(FieldOfViewOn(screen, camera.FieldOfView(), {m_w, m_h}));
     }
 }
 

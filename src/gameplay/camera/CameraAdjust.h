@@ -2,7 +2,17 @@
 
 #include "foundation/Engine.h"
 
+#include <cmath>
+
 namespace game {
+
+/// The field of view of a perspective camera on `screen`, for levels laid out to be seen whole across `design`: a
+/// screen taller than that keeps its width of view and sees further up and down, degree for pixel.
+inline float FieldOfViewOn(Vec2 screen, float fieldOfView, Vec2 design) {
+    if (screen.y / screen.x <= design.y / design.x)
+        return fieldOfView;
+    return fieldOfView * std::nearbyint(design.x / screen.x * screen.y) / design.y;
+}
 
 /// Keeps the width of the view that the levels are laid out for, on screens of another shape.
 class CameraAdjust final : public Component {

@@ -1,5 +1,7 @@
 #include "bake/level/View.h"
 
+#include "gameplay/camera/CameraAdjust.h"
+
 namespace bake {
 namespace {
 
@@ -73,9 +75,7 @@ Outline HiddenBy(const Outline& outline, float height) {
 
 bool IsEverShownWhole(const Route& route, const std::vector<ScreenMark>& marks, Vec2 screen) {
     const float scale = std::min(screen.x / kHudDesignSize.x, screen.y / kHudDesignSize.y);
-    const bool isTall = screen.y / screen.x > kHudDesignSize.y / kHudDesignSize.x;
-    const float fieldOfView =
-        isTall ? 30 * std::nearbyint(kHudDesignSize.x / screen.x * screen.y) / kHudDesignSize.y : 30;
+    const float fieldOfView = game::FieldOfViewOn(screen, 30, kHudDesignSize);
     const Vec2 reach = Vec2(screen.x / screen.y, 1) * std::tan(glm::radians(fieldOfView / 2));
     // In pixels, from the top left corner.
     const Rect free{{0, kHudTopBand * scale}, screen};
